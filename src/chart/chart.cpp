@@ -1,0 +1,6 @@
+#include "chart/chart.h"
+
+#include "core/editor.h"
+
+void chart(Editor&) {}
+void chartV(Editor&) {}

@@ -1,0 +1,144 @@
+#include "core/dispatch.h"
+
+#include <array>
+
+#include "chart/chart.h"
+#include "core/editor.h"
+#include "core/editor_loop.h"
+#include "core/movement.h"
+#include "core/save_quit.h"
+#include "core/search.h"
+#include "edit/flow_symbols.h"
+#include "edit/line_functions.h"
+#include "edit/typing.h"
+#include "graphics/block.h"
+#include "graphics/graphic_keys.h"
+#include "graphics/load_picture.h"
+#include "help/help_pages.h"
+#include "print/printing.h"
+
+namespace {
+
+using enum InBlockMode;
+
+template <int index>
+void drawSymbolKey(Editor& ed) {
+    drawSymbol(ed, index);
+}
+
+constexpr KeyCode typed(std::uint8_t code) { return KeyCode::typed(code); }
+constexpr KeyCode ext(std::uint8_t scan) { return KeyCode::extended(scan); }
+
+constexpr std::array bindings{
+    // One-character control codes.
+    KeyBinding{typed(1), "ALT-END", altEnd, works},
+    KeyBinding{typed(2), "ALT-DOWN", altDown, works},
+    KeyBinding{typed(3), "ALT-PG DN", altPageDown, works},
+    KeyBinding{typed(4), "ALT-LEFT", altLeft, works},
+    KeyBinding{typed(6), "ALT-RIGHT", altRight, works},
+    KeyBinding{typed(7), "ALT-HOME", altHome, works},
+    KeyBinding{typed(8), "ALT-UP", altUp, works},
+    KeyBinding{typed(9), "ALT-PG UP", tabRight, works},
+    KeyBinding{typed(12), "Load a Picture", loadPicture, works},
+    KeyBinding{typed(13), "Enter", enterKey, works},
+    KeyBinding{typed(14), "Search Next", searchForward, works},
+    KeyBinding{typed(19), "Search", searchNew, works},
+    KeyBinding{typed(27), "Quit without Save", quitWithoutSaving, works},
+    // The cursor pad.
+    KeyBinding{ext(Scan::Home), "Home of Current Screen", cursorHome, works},
+    KeyBinding{ext(Scan::Up), "Up", cursorUp, works},
+    KeyBinding{ext(Scan::PgUp), "Previous Page", pageUp, works},
+    KeyBinding{ext(Scan::Left), "Left", cursorLeft, works},
+    KeyBinding{ext(Scan::Right), "Right", cursorRight, works},
+    KeyBinding{ext(Scan::End), "Save and Exit", saveAndExit, works},
+    KeyBinding{ext(Scan::Down), "Down", cursorDown, works},
+    KeyBinding{ext(Scan::PgDn), "Next Page", pageDown, works},
+    KeyBinding{ext(Scan::Ins), "Inserts Chr", insertCharacter, works},
+    KeyBinding{ext(Scan::Del), "Deletes Chr", deleteCharacter, works},
+    // Ctrl-F1 to Ctrl-F10.
+    KeyBinding{ext(94), "CUT", cut, works},
+    KeyBinding{ext(95), "PASTE", paste, nothing},
+    KeyBinding{ext(96), "B MODE", bMode, works},
+    KeyBinding{ext(97), "B MARK", bMark, works},
+    KeyBinding{ext(98), "B ERASE", bErase, works},
+    KeyBinding{ext(99), "B COPY", bCopy, works},
+    KeyBinding{ext(100), "B MOVE", bMove, works},
+    KeyBinding{ext(101), "CHART V", chartV, works},
+    KeyBinding{ext(102), "CHART", chart, works},  // CHART refuses block mode itself
+    KeyBinding{ext(103), "G MODE", gMode, works},
+    // Alt-F1 to Alt-F10.
+    KeyBinding{ext(104), "CLS TOP", clsTop, nothing},
+    KeyBinding{ext(105), "CLS BOT", clsBot, nothing},
+    KeyBinding{ext(106), "ERA LIN", eraLin, nothing},
+    KeyBinding{ext(107), "RPT CHR", rptChr, nothing},
+    KeyBinding{ext(108), "RPT ROW", rptRow, nothing},
+    KeyBinding{ext(109), "RPT COL", rptCol, nothing},
+    KeyBinding{ext(110), "CPY ROW", cpyRow, nothing},
+    KeyBinding{ext(111), "CPY COL", cpyCol, nothing},
+    KeyBinding{ext(112), "INS LIN", insLin, nothing},
+    KeyBinding{ext(113), "DEL LIN", delLin, nothing},
+    // Alt-1 to Alt-0: the flow-chart symbols.
+    KeyBinding{ext(120), "START", drawSymbolKey<0>, nothing},
+    KeyBinding{ext(121), "I/O", drawSymbolKey<1>, nothing},
+    KeyBinding{ext(122), "RHOMBUS", drawSymbolKey<2>, nothing},
+    KeyBinding{ext(123), "BOX", drawSymbolKey<3>, nothing},
+    KeyBinding{ext(124), "TRAPEZE", drawSymbolKey<4>, nothing},
+    KeyBinding{ext(125), "CONSOLE", drawSymbolKey<5>, nothing},
+    KeyBinding{ext(126), "PERFORM", drawSymbolKey<6>, nothing},
+    KeyBinding{ext(127), "SML BOX", drawSymbolKey<7>, nothing},
+    KeyBinding{ext(128), "DISC", drawSymbolKey<8>, nothing},
+    KeyBinding{ext(129), "REPORT", drawSymbolKey<9>, nothing},
+    // Other extended codes.
+    KeyBinding{ext(Scan::CtrlPrtSc), "Prints the Text", printPage, nothing},
+    KeyBinding{ext(Scan::CtrlEnd), "Save and Continue", saveAndContinue, nothing},
+    KeyBinding{ext(Scan::CtrlHome), "Help", helpKey, nothing},
+    KeyBinding{ext(Scan::PageClear), "Page Clear", pageClear, nothing},
+};
+
+const KeyBinding* findBinding(KeyCode key) {
+    for (const KeyBinding& binding : bindings)
+        if (binding.key == key) return &binding;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const KeyBinding> keyTable() { return bindings; }
+
+void dispatchKey(Editor& ed, KeyCode key) {
+    const bool blockMode = ed.state.blockMode;
+    if (!key.isExtended() && key.character >= Code::CursorUp) {
+        if (blockMode)
+            ed.screen().beep();
+        else
+            typingStep(ed, key.character);
+        return;
+    }
+    if (key.isExtended()) {
+        if (auto character = graphicKeyFor(key.scan)) {
+            // F1-F10 do nothing in block mode, Shift-F1-Shift-F10 beep.
+            if (!blockMode)
+                typingStep(ed, *character);
+            else if (key.scan >= Scan::ShiftF1)
+                ed.screen().beep();
+            return;
+        }
+    }
+    const KeyBinding* binding = findBinding(key);
+    if (!binding) return;
+    if (blockMode && binding->inBlockMode == nothing) return;
+    if (blockMode && binding->inBlockMode == beeps) {
+        ed.screen().beep();
+        return;
+    }
+    binding->run(ed);
+}
+
+void rptChr(Editor& ed) {
+    if (ed.state.lastTyped) dispatchKey(ed, KeyCode::typed(*ed.state.lastTyped));
+}
+
+void pageClear(Editor& ed) {
+    ed.document.clearDocument();
+    enterEditor(ed);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <span>
+
+#include "platform/key_code.h"
+
+struct Editor;
+
+using Operation = void (*)(Editor&);
+
+// What a key does while block mode is on.
+enum class InBlockMode { works, nothing, beeps };
+
+// One row of the key table: a key, the name of its operation, the
+// operation and its block-mode rule.
+struct KeyBinding {
+    KeyCode key;
+    const char* name;
+    Operation run;
+    InBlockMode inBlockMode;
+};
+
+// Every key of the editor with an operation of its own. Typed characters and
+// the graphic keys go through the typing step instead.
+std::span<const KeyBinding> keyTable();
+
+// Hands one key to its operation, with the block-mode filter.
+void dispatchKey(Editor& ed, KeyCode key);
+
+// RPT CHR (Alt-F4): lastTyped dispatched again as a typed key.
+void rptChr(Editor& ed);
+// The page clear of extended code 255: a blank page, the editor entered anew.
+void pageClear(Editor& ed);

@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// One page line: exactly 80 code-page-437 bytes.
+using Line = std::array<std::uint8_t, 80>;
+
+// The picture being edited: 88 lines of 80 characters. Lines and columns
+// count from 1; lines never change length.
+class Document {
+public:
+    static constexpr int lineCount = 88;
+    static constexpr int lineLength = 80;
+
+    Document() { clearDocument(); }
+
+    void clearDocument();
+    const Line& line(int n) const { return lines_[n - 1]; }
+    void setLine(int n, const Line& text) { lines_[n - 1] = text; }
+    std::uint8_t at(int n, int column) const { return lines_[n - 1][column - 1]; }
+    void set(int n, int column, std::uint8_t code) { lines_[n - 1][column - 1] = code; }
+    // Line n, columns `from` to `to`, as a byte string.
+    std::string text(int n, int from = 1, int to = lineLength) const;
+    // Writes `text` into line n from `column` on; what passes column 80 is dropped.
+    void write(int n, int column, std::string_view text);
+
+    static Line blankLine();
+
+private:
+    std::array<Line, lineCount> lines_;
+};

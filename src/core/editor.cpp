@@ -1,0 +1,11 @@
+#include "core/editor.h"
+
+void Editor::resetToLaunch() {
+    document.clearDocument();
+    state = EditorState{};
+    block = BlockState{};
+    chart = ChartParameters{};
+    effects = PrintEffects{};
+    exit = EditorExit::none;
+    editing = false;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "chart/chart_parameters.h"
+#include "core/document.h"
+#include "core/editor_state.h"
+#include "graphics/block_state.h"
+#include "platform/console.h"
+#include "platform/file_services.h"
+#include "print/print_effects.h"
+
+// Where the key loop goes after the key just handled.
+enum class EditorExit { none, titleScreen };
+
+// The one context every operation works on: the page, the state records
+// of the run and the services.
+struct Editor {
+    Editor(Console& console, FileServices& files) : console(console), files(files) {}
+
+    Console& console;
+    FileServices& files;
+
+    Document document;
+    EditorState state;
+    BlockState block;
+    ChartParameters chart;
+    PrintEffects effects;
+
+    // Set by an operation that leaves the editor.
+    EditorExit exit = EditorExit::none;
+    // True while a picture is being edited (its page is worth keeping).
+    bool editing = false;
+
+    ScreenBuffer& screen() { return console.screen(); }
+    KeyCode waitKey() { return console.waitKey(); }
+    // The page line under the cursor.
+    int cursorLine() const { return state.topLine + console.screen().cursorRow() - 1; }
+    // Puts every state of the run back at its launch value.
+    void resetToLaunch();
+};

@@ -1,0 +1,28 @@
+#include "core/editor_loop.h"
+
+#include "core/dispatch.h"
+#include "core/editor.h"
+#include "core/view.h"
+
+void enterEditor(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    screen.setColor(7, 0);
+    screen.clearScreen();
+    ed.state.graphicMode = false;
+    ed.state.topLine = 1;
+    ed.state.markerColumn = 1;
+    redrawScreen(ed);
+    screen.locate(1, 1);
+    screen.showCursor(true);
+}
+
+void runEditor(Editor& ed) {
+    enterEditor(ed);
+    ed.exit = EditorExit::none;
+    ed.editing = true;
+    while (ed.exit == EditorExit::none) {
+        refreshStatus(ed);
+        dispatchKey(ed, ed.waitKey());
+    }
+    ed.editing = false;
+}

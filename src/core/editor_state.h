@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/document.h"
+
+// The editor's state for the whole run of the program.
+struct EditorState {
+    int topLine = 1;  // page line shown on screen row 1, 1 to 65
+    bool graphicMode = false;
+    bool blockMode = false;
+    std::optional<std::uint8_t> lastTyped;
+    std::string searchText;
+    Line lineBuffer = Document::blankLine();
+    int markerColumn = 1;
+    std::string inputFileName;
+    std::string outputFileName;
+};
+
+// The highest topLine: the last 24 lines of the page are on screen.
+constexpr int lastTopLine = 65;
+// Screen rows that show page lines.
+constexpr int viewRows = 24;

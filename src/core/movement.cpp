@@ -1,0 +1,80 @@
+#include "core/movement.h"
+
+#include "core/editor.h"
+#include "core/view.h"
+#include "edit/typing.h"
+
+namespace {
+
+ScreenBuffer& screenOf(Editor& ed) { return ed.screen(); }
+
+void moveTo(Editor& ed, int row, int column) {
+    ed.screen().locate(row, column);
+    ed.screen().showCursor(true);
+}
+
+// A new topLine: the whole view is drawn again, the cursor keeps its place.
+void showFrom(Editor& ed, int topLine) {
+    ed.state.topLine = topLine;
+    redrawScreen(ed);
+}
+
+}  // namespace
+
+void cursorUp(Editor& ed) {
+    if (screenOf(ed).cursorRow() > 1) moveTo(ed, screenOf(ed).cursorRow() - 1, screenOf(ed).cursorColumn());
+}
+
+void cursorDown(Editor& ed) {
+    if (screenOf(ed).cursorRow() < viewRows) moveTo(ed, screenOf(ed).cursorRow() + 1, screenOf(ed).cursorColumn());
+}
+
+void cursorLeft(Editor& ed) { screenOf(ed).printText("\x1d"); }
+
+void cursorRight(Editor& ed) { screenOf(ed).printText("\x1c"); }
+
+void cursorHome(Editor& ed) { moveTo(ed, 1, 1); }
+
+void pageUp(Editor& ed) {
+    const int top = ed.state.topLine;
+    if (top == 1) return;
+    showFrom(ed, top > 16 ? top - 16 : 1);
+}
+
+void pageDown(Editor& ed) {
+    const int top = ed.state.topLine;
+    if (top == lastTopLine) return;
+    showFrom(ed, top < 50 ? top + 16 : lastTopLine);
+}
+
+void altHome(Editor& ed) {
+    showFrom(ed, 1);
+    moveTo(ed, 1, 1);
+}
+
+void altEnd(Editor& ed) {
+    showFrom(ed, lastTopLine);
+    moveTo(ed, viewRows, 79);
+}
+
+void altPageDown(Editor& ed) { showFrom(ed, lastTopLine); }
+
+void altUp(Editor& ed) { moveTo(ed, 1, screenOf(ed).cursorColumn()); }
+
+void altDown(Editor& ed) { moveTo(ed, viewRows, screenOf(ed).cursorColumn()); }
+
+void altLeft(Editor& ed) { moveTo(ed, screenOf(ed).cursorRow(), 1); }
+
+void altRight(Editor& ed) { moveTo(ed, screenOf(ed).cursorRow(), 79); }
+
+void tabRight(Editor& ed) {
+    const int column = screenOf(ed).cursorColumn();
+    if (column < 72) moveTo(ed, screenOf(ed).cursorRow(), column + 8);
+}
+
+void enterKey(Editor& ed) {
+    if (screenOf(ed).cursorRow() == viewRows)
+        scrollViewDown(ed);
+    else
+        typingStep(ed, Code::Enter);
+}

@@ -1,0 +1,33 @@
+#include "core/picture_file.h"
+
+#include <algorithm>
+
+#include "core/editor.h"
+#include "recovery/recovery.h"
+
+void loadDocument(Editor& ed, const std::string& name) {
+    std::uint64_t length = 0;
+    auto reader = attempt(ed, FailurePlace::inputOpen, [&] {
+        auto opened = ed.files.openForReading(name);
+        length = opened->length();
+        return opened;
+    });
+    if (length == 0) return;
+    for (int n = 1; n <= Document::lineCount; ++n) {
+        const Record record = attempt(ed, FailurePlace::inputRead, [&] { return reader->readRecord(n); });
+        Line line;
+        std::copy(record.begin(), record.end(), line.begin());
+        ed.document.setLine(n, line);
+    }
+}
+
+void saveDocument(Editor& ed, const std::string& name) {
+    auto writer = attempt(ed, FailurePlace::outputOpen, [&] { return ed.files.openForWriting(name); });
+    for (int n = 1; n <= Document::lineCount; ++n) {
+        Record record;
+        const Line& line = ed.document.line(n);
+        std::copy(line.begin(), line.end(), record.begin());
+        attempt(ed, FailurePlace::outputWrite, [&] { writer->writeRecord(n, record); });
+    }
+    attempt(ed, FailurePlace::outputWrite, [&] { writer->commit(); });
+}

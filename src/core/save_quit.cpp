@@ -1,0 +1,53 @@
+#include "core/save_quit.h"
+
+#include <string>
+
+#include "core/editor.h"
+#include "core/input_line.h"
+#include "core/picture_file.h"
+#include "core/view.h"
+#include "recovery/failure.h"
+
+namespace {
+
+// Saves the page; false when the user gave the save up.
+bool savePicture(Editor& ed) {
+    try {
+        saveDocument(ed, ed.state.outputFileName);
+        return true;
+    } catch (const AbandonOperation&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void saveAndExit(Editor& ed) {
+    if (!savePicture(ed)) return;
+    ed.screen().setColor(7, 0);
+    ed.screen().clearScreen();
+    ed.exit = EditorExit::titleScreen;
+}
+
+void saveAndContinue(Editor& ed) { savePicture(ed); }
+
+void quitWithoutSaving(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    const int row = screen.cursorRow();
+    const int column = screen.cursorColumn();
+    screen.locate(25, 1);
+    screen.printGlyphs(std::string(79, ' '));
+    screen.setColor(15, 0);
+    screen.beep();
+    screen.locate(25, 1);
+    const std::string answer = inputLine(ed, "  !!!    Quit without saving .....   (Y/N)  ", InputKind::question);
+    screen.setColor(7, 0);
+    if (answer == "Y" || answer == "y") {
+        screen.clearScreen();
+        ed.exit = EditorExit::titleScreen;
+        return;
+    }
+    showRuler(ed);
+    screen.locate(row, column);
+    screen.showCursor(true);
+}

@@ -1,0 +1,172 @@
+#include "core/startup.h"
+
+#include <string>
+#include <vector>
+
+#include "core/editor.h"
+#include "core/editor_loop.h"
+#include "core/input_line.h"
+#include "core/picture_file.h"
+#include "help/help_pages.h"
+#include "recovery/recovery.h"
+
+namespace {
+
+// The file list fills rows 6 to 17 in slots of 16 columns.
+constexpr int listFirstRow = 6;
+constexpr int listLastRow = 17;
+constexpr int slotWidth = 16;
+constexpr int slotsPerRow = ScreenBuffer::columns / slotWidth;
+
+constexpr std::string_view programName = "Vellora";
+constexpr std::string_view programPurpose = "A Graphics Editor";
+constexpr std::string_view programVersion = "Version 1.0";
+
+void showFileList(Editor& ed, const std::vector<std::string>& names) {
+    ScreenBuffer& screen = ed.screen();
+    const std::size_t slots = static_cast<std::size_t>((listLastRow - listFirstRow + 1) * slotsPerRow);
+    const std::size_t shown = names.size() <= slots ? names.size() : slots - 1;
+    for (std::size_t i = 0; i < shown; ++i) {
+        std::string name = names[i];
+        if (name.size() > slotWidth - 1) name = name.substr(0, slotWidth - 2) + "~";
+        screen.locate(listFirstRow + static_cast<int>(i) / slotsPerRow, 1 + static_cast<int>(i % slotsPerRow) * slotWidth);
+        screen.printGlyphs(name);
+    }
+    if (shown < names.size()) {
+        screen.locate(listLastRow, 1 + (slotsPerRow - 1) * slotWidth);
+        screen.printGlyphs("+" + std::to_string(names.size() - shown) + " more");
+    }
+}
+
+// Steps 13 to 15: the title, the heading and the list of picture files.
+void showTitle(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    screen.clearScreen();
+    screen.setColor(30, 0);
+    screen.printText("  GRAPHIC EDITOR");
+    screen.setColor(15, 0);
+    screen.printText(" ---- developed by  ");
+    screen.setColor(0, 7);
+    screen.printText("V O R N", true);
+    screen.setColor(15, 1);
+    screen.printText("", true);
+    screen.printText("", true);
+    screen.printText("Vellora Files in the Diskette", true);
+    screen.setColor(7, 0);
+    screen.printText("", true);
+    try {
+        showFileList(ed, ed.files.listPictureFiles());
+    } catch (const ServiceFailure& failure) {
+        if (failure.kind != FailureKind::fileNotFound) {
+            // A listing that cannot be read starts the program over; the
+            // wait for a key keeps a lasting fault from spinning.
+            screen.beep();
+            ed.waitKey();
+        }
+        recoverFromFailure(ed, FailurePlace::elsewhere, failure.kind);
+    }
+}
+
+void showPackageInformation(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    screen.setColor(7, 0);
+    screen.clearScreen();
+    screen.locate(10, 30);
+    screen.setColor(15, 0);
+    screen.printText(programName);
+    screen.locate(12, 30);
+    screen.setColor(7, 0);
+    screen.printText(programPurpose);
+    screen.locate(13, 30);
+    screen.printText(programVersion);
+    screen.locate(16, 30);
+    screen.printText("Hit any key");
+    ed.waitKey();
+}
+
+}  // namespace
+
+std::string cutName(std::string_view typed) {
+    const std::string_view stem = typed.substr(0, typed.find('.'));
+    return std::string(stem.substr(0, 6));
+}
+
+void programStart(Editor& ed) {
+    ed.document.clearDocument();
+    ed.state.lineBuffer = Document::blankLine();
+    ed.editing = false;
+}
+
+TitleOutcome selectFiles(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    ed.editing = false;
+    ed.document.clearDocument();
+    showTitle(ed);
+    screen.locate(18, 1);
+    screen.setColor(15, 0);
+    screen.printText("  Key in the File Name   ", true);
+    screen.printText("", true);
+    screen.setColor(7, 0);
+    const std::string typedInput = inputLine(ed, "Input Vellora File   ", InputKind::plain);
+    if (typedInput == accessCode) {
+        showPackageInformation(ed);
+        return TitleOutcome::endProgram;
+    }
+    const std::string input = cutName(typedInput);
+    std::string output = cutName(inputLine(ed, "Output Vellora File  ", InputKind::plain));
+    if (output.empty()) output = input;
+    if (output.empty()) {
+        screen.clearScreen();
+        return TitleOutcome::freshLaunch;
+    }
+    ed.state.outputFileName = output + ".IMG";
+    ed.state.inputFileName = input.empty() ? std::string() : input + ".IMG";
+    bool loadAbandoned = false;
+    if (!ed.state.inputFileName.empty()) {
+        try {
+            loadDocument(ed, ed.state.inputFileName);
+        } catch (const AbandonOperation&) {
+            loadAbandoned = true;
+        }
+    }
+    // Giving up a failed load starts the editor at once, without the hint.
+    if (loadAbandoned) {
+        runEditor(ed);
+        return TitleOutcome::editorLeft;
+    }
+    screen.setColor(15, 0);
+    screen.locate(25, 1);
+    screen.printText("Press CTRL-HOME for Help during Editing ...  Hit return to Continue.. ");
+    if (ed.waitKey() == KeyCode::extended(Scan::CtrlHome)) showHelp(ed);
+    screen.setColor(7, 0);
+    runEditor(ed);
+    return TitleOutcome::editorLeft;
+}
+
+void runProgram(Editor& ed) {
+    for (;;) {
+        try {
+            programStart(ed);
+            for (;;) {
+                switch (selectFiles(ed)) {
+                case TitleOutcome::editorLeft:
+                    continue;
+                case TitleOutcome::endProgram:
+                    return;
+                case TitleOutcome::freshLaunch:
+                    ed.resetToLaunch();
+                    break;
+                }
+                break;
+            }
+        } catch (const StartOver&) {
+        } catch (const ServiceFailure& failure) {
+            // A failure no operation classifies: the recovery decides, and
+            // for any kind but a missing file that is a start over.
+            try {
+                recoverFromFailure(ed, FailurePlace::elsewhere, failure.kind);
+            } catch (const StartOver&) {
+            }
+        }
+    }
+}

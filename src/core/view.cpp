@@ -1,0 +1,122 @@
+#include "core/view.h"
+
+#include <cstdio>
+
+#include "core/editor.h"
+
+namespace {
+
+std::string buildRuler() {
+    std::string ruler(79, '.');
+    for (int column = 5; column <= 75; column += 10) ruler[column - 1] = '^';
+    for (int tens = 1; tens <= 7; ++tens)
+        if (tens != 4) ruler[tens * 10 - 1] = static_cast<char>('0' + tens);
+    ruler[39] = static_cast<char>(Code::House);
+    ruler.replace(75, 4, "vorn");
+    return ruler;
+}
+
+// Remembers the cursor and puts it back, visible, when the scope ends.
+class CursorKeeper {
+public:
+    explicit CursorKeeper(ScreenBuffer& screen)
+        : screen_(screen), row_(screen.cursorRow()), column_(screen.cursorColumn()) {}
+    ~CursorKeeper() {
+        screen_.locate(row_, column_);
+        screen_.showCursor(true);
+    }
+
+private:
+    ScreenBuffer& screen_;
+    int row_;
+    int column_;
+};
+
+}  // namespace
+
+const std::string& rulerText() {
+    static const std::string ruler = buildRuler();
+    return ruler;
+}
+
+void drawViewRow(Editor& ed, int row, int line) {
+    ScreenBuffer& screen = ed.screen();
+    screen.showCursor(false);
+    screen.locate(row, 1);
+    screen.printGlyphs(ed.document.text(line, 1, row == viewRows ? 79 : 80));
+}
+
+void redrawScreen(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    CursorKeeper keep(screen);
+    screen.clearScreen();
+    showRuler(ed);
+    for (int row = 1; row <= viewRows; ++row) drawViewRow(ed, row, ed.state.topLine + row - 1);
+}
+
+void showRuler(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    screen.locate(25, 1);
+    screen.printGlyphs(rulerText());
+}
+
+void refreshStatus(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    const int row = screen.cursorRow();
+    const int column = screen.cursorColumn();
+    screen.showCursor(false);
+    const int old = ed.state.markerColumn;
+    if (old < 80) {
+        screen.locate(25, old);
+        screen.printGlyphs(rulerText().substr(static_cast<std::size_t>(old - 1), 1));
+    }
+    if (column < 80) {
+        screen.setColor(8, 7);
+        screen.locate(25, column);
+        screen.printGlyphs(std::string(1, static_cast<char>(Code::House)));
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "%2d", ed.state.topLine + row - 1);
+    screen.locate(25, 1);
+    screen.printGlyphs(number);
+    screen.setColor(7, 0);
+    screen.locate(row, column);
+    screen.showCursor(true);
+    ed.state.markerColumn = column;
+}
+
+void scrollViewDown(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    if (ed.state.topLine < lastTopLine) {
+        ++ed.state.topLine;
+        // Rows 2 to 24 move up: each shown row is drawn from its new line;
+        // the terminal sends only the cells that changed.
+        // the page holds what was typed into row 24, column 80, so it shows
+        // at row 23, column 80 now.
+        for (int row = 1; row <= viewRows; ++row) drawViewRow(ed, row, ed.state.topLine + row - 1);
+    }
+    screen.locate(viewRows, 1);
+    screen.showCursor(true);
+}
+
+void redrawCursorRow(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    CursorKeeper keep(screen);
+    drawViewRow(ed, screen.cursorRow(), ed.cursorLine());
+}
+
+void redrawFromCursorRow(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    CursorKeeper keep(screen);
+    for (int row = screen.cursorRow(); row <= viewRows; ++row) drawViewRow(ed, row, ed.state.topLine + row - 1);
+}
+
+void redrawColumn(Editor& ed, int column) {
+    ScreenBuffer& screen = ed.screen();
+    CursorKeeper keep(screen);
+    for (int row = 1; row <= viewRows; ++row) {
+        if (row == viewRows && column == 80) break;
+        screen.locate(row, column);
+        screen.printGlyphs(std::string(1, static_cast<char>(ed.document.at(ed.state.topLine + row - 1, column))));
+    }
+}

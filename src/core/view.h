@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+struct Editor;
+
+// The 79-character ruler of the status row.
+const std::string& rulerText();
+
+// The whole view anew from topLine; the cursor stays where it was.
+void redrawScreen(Editor& ed);
+// The ruler on row 25, in the current colours.
+void showRuler(Editor& ed);
+// The line number and the column marker for the cursor's position.
+void refreshStatus(Editor& ed);
+// The view one line down, the cursor at the start of row 24.
+void scrollViewDown(Editor& ed);
+// The cursor's row rewritten from its page line.
+void redrawCursorRow(Editor& ed);
+// Rows from the cursor's down to row 24 rewritten from their page lines.
+void redrawFromCursorRow(Editor& ed);
+// Column k of every shown row rewritten (row 24 only when k is below 80).
+void redrawColumn(Editor& ed, int column);
+// Writes page line `line` on screen row `row`: all 80 columns, or 79 on row 24.
+void drawViewRow(Editor& ed, int row, int line);

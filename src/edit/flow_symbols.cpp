@@ -1,0 +1,5 @@
+#include "edit/flow_symbols.h"
+
+#include "core/editor.h"
+
+void drawSymbol(Editor&, int) {}

@@ -1,0 +1,5 @@
+#include "graphics/load_picture.h"
+
+#include "core/editor.h"
+
+void loadPicture(Editor&) {}

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/key_code.h"
+#include "platform/screen_buffer.h"
+
+// The screen and keyboard the program works through. The screen is a cell
+// model every implementation shares; an implementation shows it and
+// delivers keys.
+class Console {
+public:
+    virtual ~Console() = default;
+
+    ScreenBuffer& screen() { return screen_; }
+    const ScreenBuffer& screen() const { return screen_; }
+
+    // Waits for the next key press. The screen on show is brought up to date
+    // before the wait starts, so output leaves once per handled key.
+    virtual KeyCode waitKey() = 0;
+
+private:
+    ScreenBuffer screen_;
+};
+
+// Thrown by a console whose keyboard is gone for good (the terminal hung up,
+// the program was told to stop, a script ran out of keys).
+struct KeyboardClosed {
+    int signal = 0;  // the signal that closed it, 0 when none
+};

@@ -1,0 +1,225 @@
+#include "platform/disk_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "recovery/failure.h"
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw ServiceFailure(FailureKind::other, what + ": " + std::strerror(errno));
+}
+
+bool endsWithImg(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string tail = name.substr(name.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == ".img";
+}
+
+// Reads the whole of `fd` from `offset` on.
+std::string readFrom(int fd, off_t offset) {
+    std::string out;
+    char chunk[8192];
+    for (;;) {
+        ssize_t got = pread(fd, chunk, sizeof chunk, offset);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            fail("read");
+        }
+        if (got == 0) break;
+        out.append(chunk, static_cast<std::size_t>(got));
+        offset += got;
+    }
+    return out;
+}
+
+void writeAll(int fd, const void* data, std::size_t size, off_t offset) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t put = pwrite(fd, p, size, offset);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            fail("write");
+        }
+        p += put;
+        size -= static_cast<std::size_t>(put);
+        offset += put;
+    }
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+class DiskReader : public RecordReader {
+public:
+    explicit DiskReader(int fd) : fd_(fd) {}
+    std::uint64_t length() override {
+        struct stat st {};
+        if (fstat(fd_.get(), &st) != 0) fail("stat");
+        return static_cast<std::uint64_t>(st.st_size);
+    }
+    Record readRecord(int n) override {
+        Record record;
+        record.fill(' ');
+        std::size_t have = 0;
+        const off_t offset = static_cast<off_t>(n - 1) * 80;
+        while (have < record.size()) {
+            ssize_t got = pread(fd_.get(), record.data() + have, record.size() - have,
+                                offset + static_cast<off_t>(have));
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                fail("read");
+            }
+            if (got == 0) break;
+            have += static_cast<std::size_t>(got);
+        }
+        return record;
+    }
+
+private:
+    FileDescriptor fd_;
+};
+
+class DiskWriter : public RecordWriter {
+public:
+    DiskWriter(std::string target, std::string temporary, int fd, std::string tail)
+        : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd), tail_(std::move(tail)) {}
+    ~DiskWriter() override {
+        if (!committed_) ::unlink(temporary_.c_str());
+    }
+    void writeRecord(int n, const Record& record) override {
+        writeAll(fd_.get(), record.data(), record.size(), static_cast<off_t>(n - 1) * 80);
+    }
+    void commit() override {
+        // Bytes past record 88 of the old file stay as they were.
+        if (!tail_.empty()) writeAll(fd_.get(), tail_.data(), tail_.size(), 88 * 80);
+        if (fsync(fd_.get()) != 0) fail("sync");
+        if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail("rename");
+        committed_ = true;
+        syncDirectory();
+    }
+
+private:
+    void syncDirectory() {
+        std::string dir = ".";
+        if (auto slash = target_.rfind('/'); slash != std::string::npos) dir = target_.substr(0, slash + 1);
+        int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+
+    std::string target_;
+    std::string temporary_;
+    FileDescriptor fd_;
+    std::string tail_;
+    bool committed_ = false;
+};
+
+// The file a save replaces: a symbolic link is followed, so the picture it
+// points to is saved and the link stays a link.
+std::string resolveTarget(const std::string& name) {
+    char resolved[PATH_MAX];
+    struct stat st {};
+    if (lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(name.c_str(), resolved))
+        return resolved;
+    return name;
+}
+
+}  // namespace
+
+std::vector<std::string> DiskFiles::listPictureFiles() {
+    DIR* dir = opendir(".");
+    if (!dir) fail("list");
+    std::vector<std::string> names;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (!endsWithImg(name)) continue;
+        struct stat st {};
+        if (stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+    }
+    closedir(dir);
+    if (names.empty()) throw ServiceFailure(FailureKind::fileNotFound, "no picture files");
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::unique_ptr<RecordReader> DiskFiles::openForReading(const std::string& name) {
+    // Non-blocking, so that a FIFO or device never hangs the open; only
+    // regular files are pictures.
+    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) fail("open " + name);
+    auto reader = std::make_unique<DiskReader>(fd);
+    struct stat st {};
+    if (fstat(fd, &st) != 0) fail("stat " + name);
+    if (!S_ISREG(st.st_mode)) {
+        errno = EISDIR;
+        if (!S_ISDIR(st.st_mode)) errno = EINVAL;
+        fail("open " + name);
+    }
+    return reader;
+}
+
+std::unique_ptr<RecordWriter> DiskFiles::openForWriting(const std::string& name) {
+    const std::string target = resolveTarget(name);
+    mode_t mode = 0666;
+    std::string tail;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            fail("open " + name);
+        }
+        // The old file must be readable to keep its bytes past record 88,
+        // and writable, as the user expects of a file they may change.
+        if (::access(target.c_str(), W_OK) != 0) fail("open " + name);
+        int old = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (old < 0) fail("open " + name);
+        FileDescriptor oldFd(old);
+        if (st.st_size > 88 * 80) tail = readFrom(old, 88 * 80);
+        mode = st.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        fail("open " + name);
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    // The new copy is made beside the old file, so the rename stays on one
+    // file system.
+    const auto slash = target.rfind('/');
+    const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string temporary = target.substr(0, baseStart) + "." + target.substr(baseStart) + ".XXXXXX";
+    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) fail("open " + name);
+    if (fchmod(fd, mode) != 0) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        fail("open " + name);
+    }
+    return std::make_unique<DiskWriter>(target, temporary, fd, std::move(tail));
+}

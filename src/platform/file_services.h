@@ -1,0 +1,43 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One 80-byte record of a picture file.
+using Record = std::array<std::uint8_t, 80>;
+
+// A picture file opened for loading.
+class RecordReader {
+public:
+    virtual ~RecordReader() = default;
+    virtual std::uint64_t length() = 0;
+    // Record n, counted from 1. Bytes past the end of the file read as blanks.
+    virtual Record readRecord(int n) = 0;
+};
+
+// A picture file being saved. Records go to a new copy of the file; commit()
+// puts it in place of the old one in a single step, so the file on disk is
+// always either the old picture or the complete new one. A writer destroyed
+// without commit() leaves the old file as it was.
+class RecordWriter {
+public:
+    virtual ~RecordWriter() = default;
+    virtual void writeRecord(int n, const Record& record) = 0;
+    virtual void commit() = 0;
+};
+
+// The disk services of the program. Every call that fails throws
+// ServiceFailure.
+class FileServices {
+public:
+    virtual ~FileServices() = default;
+    // Names in the current directory that end in ".img", capitals ignored,
+    // sorted. Throws ServiceFailure(fileNotFound) when there is none.
+    virtual std::vector<std::string> listPictureFiles() = 0;
+    // Opens a picture for reading only; a missing name is created empty.
+    virtual std::unique_ptr<RecordReader> openForReading(const std::string& name) = 0;
+    // Opens a picture for saving; see RecordWriter.
+    virtual std::unique_ptr<RecordWriter> openForWriting(const std::string& name) = 0;
+};

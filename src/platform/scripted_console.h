@@ -1,0 +1,26 @@
+#pragma once
+#include <deque>
+#include <vector>
+
+#include "platform/console.h"
+
+// A console for tests: keys come from a list, the screen stays in memory.
+// When the keys run out while the program waits, it throws KeyboardClosed.
+class ScriptedConsole : public Console {
+public:
+    ScriptedConsole() = default;
+    explicit ScriptedConsole(std::vector<KeyCode> keys) : keys_(keys.begin(), keys.end()) {}
+
+    void push(KeyCode key) { keys_.push_back(key); }
+    // Queues each byte of `text` as a typed character.
+    void type(std::string_view text);
+    std::size_t pending() const { return keys_.size(); }
+    // How many times the program has waited for a key.
+    unsigned waits() const { return waits_; }
+
+    KeyCode waitKey() override;
+
+private:
+    std::deque<KeyCode> keys_;
+    unsigned waits_ = 0;
+};

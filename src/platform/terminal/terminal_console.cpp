@@ -1,0 +1,1 @@
+// The terminal console: filled in next.

@@ -1,0 +1,5 @@
+#include "print/printing.h"
+
+#include "core/editor.h"
+
+void printPage(Editor&) {}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct Editor;
+
+// Ctrl-PrtSc: prints the page.
+void printPage(Editor& ed);

@@ -1,0 +1,50 @@
+#include "recovery/recovery.h"
+
+#include "core/editor.h"
+#include "core/input_line.h"
+#include "core/view.h"
+
+namespace {
+
+// The question of each asking place.
+std::string_view questionFor(FailurePlace place) {
+    switch (place) {
+    case FailurePlace::printerOutput: return "Printer error. Quit printing (Y/N)";
+    case FailurePlace::inputOpen: return "Input open error abort (Y/N)";
+    case FailurePlace::inputRead: return "Input read error abort (Y/N)";
+    case FailurePlace::outputOpen: return "Output open error abort (Y/N)";
+    case FailurePlace::outputWrite: return "Write error abort (Y/N)";
+    case FailurePlace::elsewhere: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool askYesNo(Editor& ed, std::string_view prompt) {
+    ScreenBuffer& screen = ed.screen();
+    const int row = screen.cursorRow();
+    const int column = screen.cursorColumn();
+    screen.locate(25, 1);
+    const std::string answer = inputLine(ed, prompt, InputKind::question);
+    showRuler(ed);
+    screen.locate(row, column);
+    screen.showCursor(true);
+    return answer == "Y" || answer == "y";
+}
+
+void recoverFromFailure(Editor& ed, FailurePlace place, FailureKind kind) {
+    if (place != FailurePlace::elsewhere) {
+        if (askYesNo(ed, questionFor(place))) throw AbandonOperation{place};
+        return;
+    }
+    if (kind == FailureKind::fileNotFound) {
+        ScreenBuffer& screen = ed.screen();
+        screen.beep();
+        screen.setColor(15, 0);
+        screen.printText("No Vellora Files on Disc");
+        screen.setColor(7, 0);
+        return;
+    }
+    throw StartOver{};
+}
