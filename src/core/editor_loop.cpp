@@ -16,8 +16,7 @@ void enterEditor(Editor& ed) {
     screen.showCursor(true);
 }
 
-void runEditor(Editor& ed) {
-    enterEditor(ed);
+void keyLoop(Editor& ed) {
     ed.exit = EditorExit::none;
     ed.editing = true;
     while (ed.exit == EditorExit::none) {
@@ -25,4 +24,9 @@ void runEditor(Editor& ed) {
         dispatchKey(ed, ed.waitKey());
     }
     ed.editing = false;
+}
+
+void runEditor(Editor& ed) {
+    enterEditor(ed);
+    keyLoop(ed);
 }

@@ -1,0 +1,35 @@
+#include "support/session.h"
+
+#include "core/editor_loop.h"
+#include "core/startup.h"
+#include "support/key_names.h"
+
+Session::Session() = default;
+
+void Session::enter() { enterEditor(ed); }
+
+void Session::at(int row, int column) {
+    screen().locate(row, column);
+    screen().showCursor(true);
+}
+
+void Session::press(std::string_view keys) {
+    for (const KeyCode& key : parseKeys(keys)) console.push(key);
+    try {
+        keyLoop(ed);
+    } catch (const KeyboardClosed&) {
+    }
+}
+
+void Session::runProgramWith(std::string_view keys) {
+    for (const KeyCode& key : parseKeys(keys)) console.push(key);
+    try {
+        runProgram(ed);
+    } catch (const KeyboardClosed&) {
+    }
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
