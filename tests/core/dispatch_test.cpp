@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/dispatch.h"
+#include "support/session.h"
+
+namespace {
+
+TEST(KeyTable, EveryKeyAppearsOnce) {
+    std::set<std::pair<int, int>> seen;
+    for (const KeyBinding& binding : keyTable())
+        EXPECT_TRUE(seen.insert({binding.key.character, binding.key.scan}).second) << binding.name;
+}
+
+TEST(GraphicKeys, FunctionKeysTypeTheirCharacters) {
+    Session s;
+    s.enter();
+    s.at(5, 10);
+    s.press("F6 F6 F6 M-F4 S-F7 S-F8 F1 S-F10");
+    EXPECT_EQ(s.line(5, 10, 17), "\xc4\xc4\xc4\xc4\xdf\xdc\xda\xc5");
+    EXPECT_EQ(s.screen().cursorColumn(), 18);
+    EXPECT_EQ(s.ed.state.lastTyped, 197);
+}
+
+TEST(GMode, TranslatesTypedCharactersAndRepeatsTheTranslation) {
+    Session s;
+    s.enter();
+    s.at(1, 1);
+    s.press("C-F10 \"aA \" chr:30 Down Left chr:31 M-F4");
+    // a -> 224, A -> 192, blank stays, 30 -> 157, 31 -> 158, and RPT CHR repeats 158.
+    EXPECT_EQ(s.line(1, 1, 4), "\xe0\xc0 \x9d");
+    EXPECT_EQ(s.ed.state.lastTyped, 158);
+    EXPECT_TRUE(s.ed.state.graphicMode);
+    s.press("C-F10 \"a\"");
+    EXPECT_FALSE(s.ed.state.graphicMode);
+}
+
+TEST(GMode, EnterAndGraphicKeysAreNotTranslated) {
+    Session s;
+    s.enter();
+    s.at(10, 4);
+    s.press("C-F10 F1 Enter");
+    EXPECT_EQ(s.line(10, 4, 4), "\xda");
+    EXPECT_EQ(s.screen().cursorRow(), 11);
+    EXPECT_EQ(s.screen().cursorColumn(), 1);
+}
+
+TEST(ControlCharacters, ThirtyAndThirtyOneAreStoredAndMoveTheCursor) {
+    Session s;
+    s.enter();
+    s.at(10, 4);
+    s.press("chr:30");
+    EXPECT_EQ(s.line(10, 4, 4), "\x1e");
+    EXPECT_EQ(s.screen().cursorRow(), 9);
+    EXPECT_EQ(s.screen().cursorColumn(), 4);
+    s.press("chr:31");
+    EXPECT_EQ(s.line(9, 4, 4), "\x1f");
+    EXPECT_EQ(s.screen().cursorRow(), 10);
+}
+
+TEST(RptChr, RepeatsEnterAsALineEnd) {
+    Session s;
+    s.enter();
+    s.at(10, 7);
+    s.press("Enter M-F4");
+    EXPECT_EQ(s.screen().cursorRow(), 12);
+    EXPECT_EQ(s.screen().cursorColumn(), 1);
+}
+
+TEST(RptChr, DoesNothingBeforeAnythingWasTyped) {
+    Session s;
+    s.enter();
+    s.at(4, 4);
+    s.press("M-F4");
+    EXPECT_EQ(s.line(4), std::string(80, ' '));
+    EXPECT_EQ(s.screen().cursorColumn(), 4);
+    EXPECT_FALSE(s.ed.state.lastTyped);
+}
+
+TEST(InsDel, OpenAndCloseAGapInTheCursorLine) {
+    Session s;
+    s.put(3, 1, "abcdef");
+    s.put(3, 80, "Z");
+    s.enter();
+    s.at(3, 2);
+    s.press("IC");
+    EXPECT_EQ(s.line(3, 1, 7), "a bcdef");
+    EXPECT_EQ(s.line(3, 80, 80), " ");  // the old column 80 is pushed out
+    EXPECT_EQ(s.row(3, 1, 7), "a bcdef");
+    s.press("DC DC");
+    EXPECT_EQ(s.line(3, 1, 5), "acdef");
+    s.put(3, 80, "Q");
+    s.at(3, 80);
+    s.press("IC");
+    EXPECT_EQ(s.line(3, 1, 5), "acdef");
+    EXPECT_EQ(s.line(3, 80, 80), " ");
+}
+
+TEST(InsDel, OnRow24TheScreenShowsOnly79Columns) {
+    Session s;
+    s.put(24, 1, std::string(80, 'x'));
+    s.enter();
+    s.at(24, 1);
+    s.press("DC");
+    EXPECT_EQ(s.line(24, 79, 80), "x ");
+    EXPECT_EQ(s.row(24, 79, 80), "x ");
+}
+
+// In block mode only the cursor pad, control codes below 30, Ctrl-F1 and the
+// block and chart keys work; typed characters and Shift-F keys beep.
+struct BlockCase {
+    const char* keys;
+    bool beeps;
+};
+
+class BlockModeRefusals : public testing::TestWithParam<BlockCase> {};
+
+TEST_P(BlockModeRefusals, LeaveThePageAlone) {
+    Session s;
+    s.ed.state.outputFileName = "OUT.IMG";
+    s.put(5, 1, "content");
+    s.enter();
+    s.ed.state.blockMode = true;
+    s.at(5, 3);
+    const unsigned beepsBefore = s.screen().beeps();
+    s.press(GetParam().keys);
+    EXPECT_EQ(s.line(5, 1, 7), "content") << GetParam().keys;
+    EXPECT_EQ(s.line(6, 1, 7), "       ") << GetParam().keys;
+    EXPECT_EQ(s.screen().beeps() - beepsBefore, GetParam().beeps ? 1u : 0u) << GetParam().keys;
+    EXPECT_TRUE(s.files.files.empty()) << GetParam().keys;
+    EXPECT_EQ(s.screen().cursorColumn(), 3) << GetParam().keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BlockModeRefusals,
+                         testing::Values(BlockCase{"\"q\"", true}, BlockCase{"chr:30", true},
+                                         BlockCase{"S-F1", true}, BlockCase{"F1", false},
+                                         BlockCase{"C-F2", false}, BlockCase{"M-F3", false},
+                                         BlockCase{"M-F10", false}, BlockCase{"M-1", false},
+                                         BlockCase{"C-End", false}, BlockCase{"C-p", false},
+                                         BlockCase{"ext:255", false}));
+
+TEST(BlockMode, CursorPadAndControlCodesStillWork) {
+    Session s;
+    s.put(5, 1, "abc");
+    s.enter();
+    s.ed.state.blockMode = true;
+    s.at(5, 1);
+    s.press("DC Down Right Tab NPage");
+    EXPECT_EQ(s.line(5, 1, 3), "bc ");
+    EXPECT_EQ(s.screen().cursorRow(), 6);
+    EXPECT_EQ(s.screen().cursorColumn(), 10);
+    EXPECT_EQ(s.ed.state.topLine, 17);
+}
+
+TEST(KeysWithoutOperation, DoNothing) {
+    Session s;
+    s.enter();
+    s.at(5, 5);
+    s.press("ext:130 ext:131 ext:115 ext:116 ext:118 ext:132 ext:15 ext:30 ext:69 ext:74 chr:10 chr:11 chr:5");
+    EXPECT_EQ(s.screen().cursorRow(), 5);
+    EXPECT_EQ(s.screen().cursorColumn(), 5);
+    for (int n = 1; n <= 24; ++n) EXPECT_EQ(s.line(n), std::string(80, ' '));
+}
+
+TEST(PageClear, BlanksThePageAndEntersTheEditorAgain) {
+    Session s;
+    s.put(3, 1, "gone");
+    s.enter();
+    s.ed.state.topLine = 40;
+    s.ed.state.lineBuffer[0] = 'K';
+    s.at(7, 7);
+    s.press("C-F10 ext:255");
+    EXPECT_EQ(s.line(3), std::string(80, ' '));
+    EXPECT_EQ(s.ed.state.topLine, 1);
+    EXPECT_FALSE(s.ed.state.graphicMode);
+    EXPECT_EQ(s.screen().cursorRow(), 1);
+    EXPECT_EQ(s.ed.state.lineBuffer[0], 'K');
+}
+
+}  // namespace

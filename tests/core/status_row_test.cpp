@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "core/view.h"
+#include "support/session.h"
+
+namespace {
+
+TEST(Ruler, MarksTensFivesAndTheMiddle) {
+    const std::string& ruler = rulerText();
+    ASSERT_EQ(ruler.size(), 79u);
+    EXPECT_EQ(ruler.substr(0, 10), "....^....1");
+    EXPECT_EQ(ruler[39], '\x7f');
+    EXPECT_EQ(ruler.substr(40, 10), "....^....5");
+    EXPECT_EQ(ruler.substr(70), "....^vorn");
+}
+
+TEST(StatusRow, ShowsLineNumberAndMarkerUnderTheCursor) {
+    Session s;
+    s.enter();
+    s.at(3, 10);
+    s.press("");
+    EXPECT_EQ(s.row(25, 1, 2), " 3");
+    EXPECT_EQ(s.screen().cell(25, 1), (Cell{' ', 8, 7}));
+    EXPECT_EQ(s.screen().cell(25, 10), (Cell{127, 8, 7}));
+    s.press("Right");
+    EXPECT_EQ(s.screen().cell(25, 10), (Cell{'1', 7, 0}));  // the ruler is back
+    EXPECT_EQ(s.screen().cell(25, 11).code, 127);
+}
+
+TEST(StatusRow, LastLineOfThePage) {
+    Session s;
+    s.enter();
+    s.press("C-a");
+    EXPECT_EQ(s.row(25, 1, 2), "88");
+}
+
+TEST(StatusRow, ColumnEightyHasNoMarkerAndANormalNumber) {
+    Session s;
+    s.enter();
+    s.at(2, 79);
+    s.press("Right");
+    EXPECT_EQ(s.screen().cursorColumn(), 80);
+    EXPECT_EQ(s.screen().cell(25, 79), (Cell{'n', 7, 0}));
+    EXPECT_EQ(s.screen().cell(25, 80).code, ' ');
+    EXPECT_EQ(s.screen().cell(25, 2), (Cell{'2', 7, 0}));
+    s.press("Left");
+    EXPECT_EQ(s.screen().cell(25, 79), (Cell{127, 8, 7}));
+}
+
+TEST(View, Row24NeverShowsColumn80) {
+    Session s;
+    for (int n = 1; n <= 88; ++n) s.put(n, 80, "#");
+    s.enter();
+    EXPECT_EQ(s.row(23, 80, 80), "#");
+    EXPECT_EQ(s.row(24, 80, 80), " ");
+    s.press("NPage C-a Enter");
+    EXPECT_EQ(s.row(24, 80, 80), " ");
+}
+
+}  // namespace
