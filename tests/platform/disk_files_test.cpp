@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/picture_file.h"
+#include "platform/disk_files.h"
+#include "platform/scripted_console.h"
+#include "core/editor.h"
+#include "recovery/failure.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each test runs in a fresh directory of its own.
+class DiskFilesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        dir_ = fs::temp_directory_path() / ("vellora-disk-" + std::to_string(getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(dir_);
+    }
+    static void writeFile(const std::string& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    static std::string readFile(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    }
+    static std::size_t entries() {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator("."), fs::directory_iterator()));
+    }
+
+    DiskFiles files;
+
+private:
+    fs::path previous_;
+    fs::path dir_;
+};
+
+// A page whose bytes run through every value.
+std::string everyByte() {
+    std::string bytes(88 * 80, ' ');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7) % 256);
+    return bytes;
+}
+
+TEST_F(DiskFilesTest, LoadAndSaveKeepEveryByte) {
+    writeFile("ALL.IMG", everyByte());
+    ScriptedConsole console;
+    Editor ed(console, files);
+    loadDocument(ed, "ALL.IMG");
+    saveDocument(ed, "COPY.IMG");
+    EXPECT_EQ(readFile("COPY.IMG"), everyByte());
+}
+
+TEST_F(DiskFilesTest, MissingPictureIsCreatedEmpty) {
+    auto reader = files.openForReading("NEW.IMG");
+    EXPECT_EQ(reader->length(), 0u);
+    EXPECT_TRUE(fs::exists("NEW.IMG"));
+}
+
+TEST_F(DiskFilesTest, ReadOnlyPictureLoads) {
+    writeFile("RO.IMG", everyByte());
+    chmod("RO.IMG", 0444);
+    auto reader = files.openForReading("RO.IMG");
+    const Record record = reader->readRecord(2);
+    EXPECT_EQ(std::string(record.begin(), record.end()), everyByte().substr(80, 80));
+}
+
+TEST_F(DiskFilesTest, ShortFileReadsBlanksPastItsEnd) {
+    writeFile("SHORT.IMG", std::string(100, 'x'));
+    auto reader = files.openForReading("SHORT.IMG");
+    const Record second = reader->readRecord(2);
+    EXPECT_EQ(std::string(second.begin(), second.end()), std::string(20, 'x') + std::string(60, ' '));
+    const Record third = reader->readRecord(3);
+    EXPECT_EQ(std::string(third.begin(), third.end()), std::string(80, ' '));
+}
+
+TEST_F(DiskFilesTest, NamesThatAreNotRegularFilesFailInsteadOfHanging) {
+    fs::create_directory("DIR.IMG");
+    ASSERT_EQ(mkfifo("PIPE.IMG", 0600), 0);
+    for (const char* name : {"DIR.IMG", "PIPE.IMG"}) {
+        EXPECT_THROW(files.openForReading(name), ServiceFailure) << name;
+        EXPECT_THROW(files.openForWriting(name), ServiceFailure) << name;
+    }
+}
+
+TEST_F(DiskFilesTest, SaveKeepsTheTailAndThePermissions) {
+    writeFile("LONG.IMG", std::string(100 * 80, 'L'));
+    chmod("LONG.IMG", 0640);
+    auto writer = files.openForWriting("LONG.IMG");
+    Record blank;
+    blank.fill(' ');
+    for (int n = 1; n <= 88; ++n) writer->writeRecord(n, blank);
+    writer->commit();
+    EXPECT_EQ(readFile("LONG.IMG"), std::string(88 * 80, ' ') + std::string(12 * 80, 'L'));
+    struct stat st {};
+    ASSERT_EQ(stat("LONG.IMG", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(DiskFilesTest, ASaveCutShortLeavesTheOldFileAndNoLeftovers) {
+    writeFile("PIC.IMG", everyByte());
+    {
+        auto writer = files.openForWriting("PIC.IMG");
+        Record blank;
+        blank.fill(' ');
+        for (int n = 1; n <= 40; ++n) writer->writeRecord(n, blank);
+        // The save stops here, as when the user gives up a failed write.
+    }
+    EXPECT_EQ(readFile("PIC.IMG"), everyByte());
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(DiskFilesTest, SavingThroughALinkKeepsTheLink) {
+    writeFile("REAL.IMG", everyByte());
+    fs::create_symlink("REAL.IMG", "LINK.IMG");
+    auto writer = files.openForWriting("LINK.IMG");
+    Record blank;
+    blank.fill('b');
+    for (int n = 1; n <= 88; ++n) writer->writeRecord(n, blank);
+    writer->commit();
+    EXPECT_TRUE(fs::is_symlink("LINK.IMG"));
+    EXPECT_EQ(readFile("REAL.IMG"), std::string(88 * 80, 'b'));
+}
+
+TEST_F(DiskFilesTest, ListingFindsPicturesInAnyCaseSorted) {
+    writeFile("b.img", "");
+    writeFile("A.IMG", "");
+    writeFile("c.Img", "");
+    writeFile("notes.txt", "");
+    fs::create_directory("D.IMG");
+    EXPECT_EQ(files.listPictureFiles(), (std::vector<std::string>{"A.IMG", "b.img", "c.Img"}));
+}
+
+TEST_F(DiskFilesTest, ListingWithoutPicturesIsAMissingFile) {
+    writeFile("notes.txt", "");
+    try {
+        files.listPictureFiles();
+        FAIL() << "listing succeeded";
+    } catch (const ServiceFailure& failure) {
+        EXPECT_EQ(failure.kind, FailureKind::fileNotFound);
+    }
+}
+
+}  // namespace
