@@ -6,8 +6,6 @@
 
 namespace {
 
-ScreenBuffer& screenOf(Editor& ed) { return ed.screen(); }
-
 void moveTo(Editor& ed, int row, int column) {
     ed.screen().locate(row, column);
     ed.screen().showCursor(true);
@@ -22,16 +20,16 @@ void showFrom(Editor& ed, int topLine) {
 }  // namespace
 
 void cursorUp(Editor& ed) {
-    if (screenOf(ed).cursorRow() > 1) moveTo(ed, screenOf(ed).cursorRow() - 1, screenOf(ed).cursorColumn());
+    if (ed.screen().cursorRow() > 1) moveTo(ed, ed.screen().cursorRow() - 1, ed.screen().cursorColumn());
 }
 
 void cursorDown(Editor& ed) {
-    if (screenOf(ed).cursorRow() < viewRows) moveTo(ed, screenOf(ed).cursorRow() + 1, screenOf(ed).cursorColumn());
+    if (ed.screen().cursorRow() < viewRows) moveTo(ed, ed.screen().cursorRow() + 1, ed.screen().cursorColumn());
 }
 
-void cursorLeft(Editor& ed) { screenOf(ed).printText("\x1d"); }
+void cursorLeft(Editor& ed) { ed.screen().printText("\x1d"); }
 
-void cursorRight(Editor& ed) { screenOf(ed).printText("\x1c"); }
+void cursorRight(Editor& ed) { ed.screen().printText("\x1c"); }
 
 void cursorHome(Editor& ed) { moveTo(ed, 1, 1); }
 
@@ -59,21 +57,21 @@ void altEnd(Editor& ed) {
 
 void altPageDown(Editor& ed) { showFrom(ed, lastTopLine); }
 
-void altUp(Editor& ed) { moveTo(ed, 1, screenOf(ed).cursorColumn()); }
+void altUp(Editor& ed) { moveTo(ed, 1, ed.screen().cursorColumn()); }
 
-void altDown(Editor& ed) { moveTo(ed, viewRows, screenOf(ed).cursorColumn()); }
+void altDown(Editor& ed) { moveTo(ed, viewRows, ed.screen().cursorColumn()); }
 
-void altLeft(Editor& ed) { moveTo(ed, screenOf(ed).cursorRow(), 1); }
+void altLeft(Editor& ed) { moveTo(ed, ed.screen().cursorRow(), 1); }
 
-void altRight(Editor& ed) { moveTo(ed, screenOf(ed).cursorRow(), 79); }
+void altRight(Editor& ed) { moveTo(ed, ed.screen().cursorRow(), 79); }
 
 void tabRight(Editor& ed) {
-    const int column = screenOf(ed).cursorColumn();
-    if (column < 72) moveTo(ed, screenOf(ed).cursorRow(), column + 8);
+    const int column = ed.screen().cursorColumn();
+    if (column < 72) moveTo(ed, ed.screen().cursorRow(), column + 8);
 }
 
 void enterKey(Editor& ed) {
-    if (screenOf(ed).cursorRow() == viewRows)
+    if (ed.screen().cursorRow() == viewRows)
         scrollViewDown(ed);
     else
         typingStep(ed, Code::Enter);
