@@ -1,5 +1,17 @@
 #include "edit/flow_symbols.h"
 
 #include "core/editor.h"
+#include "core/view.h"
+#include "edit/flow_symbol_table.h"
 
-void drawSymbol(Editor&, int) {}
+void drawSymbol(Editor& ed, int index) {
+    const FlowSymbol& symbol = flowSymbols().at(static_cast<std::size_t>(index));
+    const int column = ed.screen().cursorColumn();
+    // Too near the left edge: refused without a sound.
+    if (!symbol.fitsAtColumn(column)) return;
+    const int left = symbol.leftColumn(column);
+    const int firstLine = ed.cursorLine();
+    for (int j = 0; j < symbol.height() && firstLine + j <= Document::lineCount; ++j)
+        ed.document.write(firstLine + j, left, symbol.rows[static_cast<std::size_t>(j)]);
+    redrawFromCursorRow(ed);
+}

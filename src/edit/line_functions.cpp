@@ -1,17 +1,107 @@
 #include "edit/line_functions.h"
 
-#include "core/editor.h"
+#include <cstdint>
+#include <optional>
 
-void clsTop(Editor&) {}
-void clsBot(Editor&) {}
-void eraLin(Editor&) {}
-void rptRow(Editor&) {}
-void rptCol(Editor&) {}
-void cpyRow(Editor&) {}
-void cpyCol(Editor&) {}
-void insLin(Editor&) {}
-void delLin(Editor&) {}
-void cut(Editor&) {}
-void paste(Editor&) {}
-void openLine(Editor&, int) {}
-void closeLine(Editor&, int) {}
+#include "core/editor.h"
+#include "core/view.h"
+#include "graphics/graphic_keys.h"
+
+namespace {
+
+// The page line shown on the last screen row.
+int lastShownLine(const Editor& ed) { return ed.state.topLine + viewRows - 1; }
+
+void blankLines(Editor& ed, int first, int last) {
+    for (int n = first; n <= last; ++n) ed.document.setLine(n, Document::blankLine());
+}
+
+// The fill character of RPT ROW and RPT COL, from the next key: a typed
+// character as it is (no G MODE, control codes too), a graphic key's fill
+// character, or none for any other extended key.
+std::optional<std::uint8_t> chooseFillCharacter(Editor& ed) {
+    const KeyCode key = ed.waitKey();
+    if (!key.isExtended()) return key.character;
+    return graphicKeyCharacter(key);
+}
+
+}  // namespace
+
+void clsTop(Editor& ed) {
+    blankLines(ed, ed.state.topLine, ed.cursorLine());
+    redrawScreen(ed);
+}
+
+void clsBot(Editor& ed) {
+    blankLines(ed, ed.cursorLine(), lastShownLine(ed));
+    redrawScreen(ed);
+}
+
+void eraLin(Editor& ed) {
+    blankLines(ed, ed.cursorLine(), ed.cursorLine());
+    redrawCursorRow(ed);
+}
+
+void rptRow(Editor& ed) {
+    const auto fill = chooseFillCharacter(ed);
+    if (!fill) return;
+    // Column 80 keeps its character.
+    for (int column = ed.screen().cursorColumn(); column < Document::lineLength; ++column)
+        ed.document.set(ed.cursorLine(), column, *fill);
+    redrawCursorRow(ed);
+}
+
+void rptCol(Editor& ed) {
+    const auto fill = chooseFillCharacter(ed);
+    if (!fill) return;
+    const int column = ed.screen().cursorColumn();
+    for (int n = ed.cursorLine(); n <= lastShownLine(ed); ++n) ed.document.set(n, column, *fill);
+    redrawColumn(ed, column);
+}
+
+void cpyRow(Editor& ed) {
+    const int line = ed.cursorLine();
+    ed.document.setLine(line, line == 1 ? Document::blankLine() : ed.document.line(line - 1));
+    redrawCursorRow(ed);
+}
+
+void cpyCol(Editor& ed) {
+    const int column = ed.screen().cursorColumn();
+    // Column 1 has no column to copy from: refused like any other key that
+    // cannot act, with a beep and no change.
+    if (column == 1) {
+        ed.screen().beep();
+        return;
+    }
+    for (int n = ed.state.topLine; n <= lastShownLine(ed); ++n)
+        ed.document.set(n, column, ed.document.at(n, column - 1));
+    redrawColumn(ed, column);
+}
+
+void insLin(Editor& ed) {
+    openLine(ed, ed.cursorLine());
+    ed.document.setLine(ed.cursorLine(), Document::blankLine());
+    redrawFromCursorRow(ed);
+}
+
+void delLin(Editor& ed) {
+    closeLine(ed, ed.cursorLine());
+    redrawFromCursorRow(ed);
+}
+
+void cut(Editor& ed) { ed.state.lineBuffer = ed.document.line(ed.cursorLine()); }
+
+void paste(Editor& ed) {
+    openLine(ed, ed.cursorLine());
+    ed.document.setLine(ed.cursorLine(), ed.state.lineBuffer);
+    redrawFromCursorRow(ed);
+}
+
+void openLine(Editor& ed, int d) {
+    for (int k = Document::lineCount; k > d; --k) ed.document.setLine(k, ed.document.line(k - 1));
+}
+
+void closeLine(Editor& ed, int d) {
+    for (int k = d; k < Document::lineCount; ++k) ed.document.setLine(k, ed.document.line(k + 1));
+    ed.document.setLine(Document::lineCount, Document::blankLine());
+}

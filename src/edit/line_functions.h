@@ -10,6 +10,7 @@ void eraLin(Editor& ed);
 void rptRow(Editor& ed);
 void rptCol(Editor& ed);
 void cpyRow(Editor& ed);
+// In column 1, with no column to copy from, CPY COL beeps and changes nothing.
 void cpyCol(Editor& ed);
 void insLin(Editor& ed);
 void delLin(Editor& ed);
