@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,6 @@ struct BlockRectangle {
     int bottom;
     int left;
     int width;
-    int height() const { return bottom - top + 1; }
 };
 
 BlockRectangle rectangleOf(const BlockState& block) {

@@ -276,6 +276,22 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"MoveClippedOverItsOwnSource", "C-F7", {5, 78}, {10, 70}, {6, 75}},
                       PasteCase{"MoveTheWholePage", "C-F7", {1, 1}, {88, 80}, {2, 2}}));
 
+TEST(BlockByKeys, AMoveToTheNextPageOfTheView) {
+    Session s;
+    s.enter();
+    // Rows 1-2, columns 1-2 marked; PgDn shows line 17 on top, so the
+    // cursor at row 2, column 2 stands on line 18.
+    s.press("\"ab\" Enter \"cd\" Home C-F3 C-F4 Down Right C-F4 NPage C-F7");
+    EXPECT_EQ(s.line(1, 1, 3), "   ");
+    EXPECT_EQ(s.line(2, 1, 3), "   ");
+    EXPECT_EQ(s.line(18, 1, 4), " ab ");
+    EXPECT_EQ(s.line(19, 1, 4), " cd ");
+    EXPECT_EQ(s.row(2, 1, 4), " ab ");
+    EXPECT_EQ(s.row(3, 1, 4), " cd ");
+    EXPECT_EQ(cursorOf(s), std::pair(2, 2));
+    EXPECT_FALSE(s.ed.state.blockMode);
+}
+
 TEST(BlockAcrossPages, MarksAreSavedAndBlockModeAndCornersCarryOverToTheNextPage) {
     Session s;
     s.runProgramWith(
