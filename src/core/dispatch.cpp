@@ -64,7 +64,7 @@ constexpr std::array bindings{
     KeyBinding{ext(99), "B COPY", bCopy, works},
     KeyBinding{ext(100), "B MOVE", bMove, works},
     KeyBinding{ext(101), "CHART V", chartV, works},
-    KeyBinding{ext(102), "CHART", chart, works},  // CHART refuses block mode itself
+    KeyBinding{ext(102), "CHART", chart, nothing},
     KeyBinding{ext(103), "G MODE", gMode, works},
     // Alt-F1 to Alt-F10.
     KeyBinding{ext(104), "CLS TOP", clsTop, nothing},

@@ -1,8 +1,71 @@
 #include "core/search.h"
 
-#include "core/editor.h"
+#include <algorithm>
+#include <optional>
 
-void searchForward(Editor&) {}
+#include "chart/entry_fields.h"
+#include "core/editor.h"
+#include "core/view.h"
+
+namespace {
+
+// The longest search text the prompt on row 25 takes.
+constexpr int searchTextWidth = 60;
+
+struct Match {
+    int line;
+    int column;
+};
+
+// The first byte-exact occurrence of `text` that starts on `fromLine` at
+// `fromColumn` or later, or on a later line from column 1. A column past 80
+// leaves nothing of `fromLine` to search.
+std::optional<Match> findBelow(const Document& document, const std::string& text, int fromLine, int fromColumn) {
+    for (int line = fromLine; line <= Document::lineCount; ++line) {
+        const int start = line == fromLine ? fromColumn : 1;
+        if (start > Document::lineLength) continue;
+        const std::size_t at = document.text(line).find(text, static_cast<std::size_t>(start - 1));
+        if (at != std::string::npos) return Match{line, static_cast<int>(at) + 1};
+    }
+    return std::nullopt;
+}
+
+void askForText(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    screen.locate(25, 1);
+    screen.printGlyphs(std::string(79, ' '));
+    screen.locate(25, 1);
+    screen.printText("Search : ");
+    ed.state.searchText = readText(ed, searchTextWidth);
+}
+
+}  // namespace
+
+void searchForward(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    const int row = screen.cursorRow();
+    const int column = screen.cursorColumn();
+    const int startLine = ed.cursorLine();
+    if (ed.state.searchText.empty()) askForText(ed);
+
+    const std::optional<Match> match = findBelow(ed.document, ed.state.searchText, startLine, column + 1);
+    if (!match) {
+        screen.beep();
+        ed.state.searchText.clear();
+        showRuler(ed);
+        screen.locate(row, column);
+    } else if (match->line <= ed.state.topLine + viewRows - 1) {
+        showRuler(ed);
+        screen.locate(match->line - ed.state.topLine + 1, match->column);
+    } else {
+        // The found line becomes the top row, except near the end of the
+        // page, where the last screenful shows and the cursor sits lower.
+        ed.state.topLine = std::min(match->line, lastTopLine);
+        screen.locate(match->line - ed.state.topLine + 1, match->column);
+        redrawScreen(ed);
+    }
+    screen.showCursor(true);
+}
 
 void searchNew(Editor& ed) {
     ed.state.searchText.clear();
