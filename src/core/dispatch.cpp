@@ -127,10 +127,6 @@ void dispatchKey(Editor& ed, KeyCode key) {
     const KeyBinding* binding = findBinding(key);
     if (!binding) return;
     if (blockMode && binding->inBlockMode == nothing) return;
-    if (blockMode && binding->inBlockMode == beeps) {
-        ed.screen().beep();
-        return;
-    }
     binding->run(ed);
 }
 

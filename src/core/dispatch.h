@@ -7,8 +7,9 @@ struct Editor;
 
 using Operation = void (*)(Editor&);
 
-// What a key does while block mode is on.
-enum class InBlockMode { works, nothing, beeps };
+// What a key of the table does while block mode is on. (Typed characters
+// and the Shift-F graphic keys beep instead; the dispatch does that itself.)
+enum class InBlockMode { works, nothing };
 
 // One row of the key table: a key, the name of its operation, the
 // operation and its block-mode rule.
