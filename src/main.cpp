@@ -1,16 +1,28 @@
+#include <cstdio>
+#include <exception>
+
 #include "core/editor.h"
 #include "core/startup.h"
 #include "platform/disk_files.h"
-#include "platform/scripted_console.h"
+#include "platform/terminal/terminal_console.h"
+#include "recovery/emergency_save.h"
 
-// Placeholder until the terminal console lands.
 int main() {
-    ScriptedConsole console;
-    DiskFiles files;
-    Editor editor(console, files);
     try {
-        runProgram(editor);
-    } catch (const KeyboardClosed&) {
+        TerminalConsole console;
+        DiskFiles files;
+        Editor editor(console, files);
+        try {
+            runProgram(editor);
+        } catch (const KeyboardClosed& closed) {
+            saveEmergencyCopy(editor);
+            console.restore();
+            return closed.signal != 0 ? 128 + closed.signal : 1;
+        }
+        console.restore();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vellora: %s\n", error.what());
+        return 1;
     }
-    return 0;
 }

@@ -1,1 +1,180 @@
-// The terminal console: filled in next.
+#include "platform/terminal/terminal_console.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/terminal/terminal_signals.h"
+
+namespace {
+
+// The alternate screen; xterm's Alt key sends ESC first (saved, to be put
+// back as it was); the steady block cursor; then the queries for the kitty
+// keyboard protocol and the device attributes, which every terminal answers.
+constexpr std::string_view startSequence =
+    "\x1b[?1049h"
+    "\x1b[?1036s\x1b[?1036h"
+    "\x1b[2 q"
+    "\x1b[?u\x1b[c";
+constexpr std::string_view kittyPush = "\x1b[>1u";
+constexpr std::string_view kittyPop = "\x1b[<u";
+// Colours, the terminal's own cursor shape, a visible cursor, xterm's Alt
+// mode as it was, the main screen.
+constexpr std::string_view endSequence =
+    "\x1b[0m"
+    "\x1b[0 q"
+    "\x1b[?25h"
+    "\x1b[?1036r"
+    "\x1b[?1049l";
+// How long start-up waits for the device attributes at most.
+constexpr std::chrono::milliseconds answerWait{100};
+
+// Terminals of 8 colours show the bright foregrounds as bold.
+bool eightColourTerminal() {
+    const char* term = std::getenv("TERM");
+    return term && (std::strcmp(term, "linux") == 0 || std::strcmp(term, "screen") == 0);
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole() : renderer_(eightColourTerminal()) {
+    const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (tty >= 0) {
+        input_ = output_ = tty;
+        ownsFd_ = true;
+    } else if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        input_ = STDIN_FILENO;
+        output_ = STDOUT_FILENO;
+    } else {
+        throw std::runtime_error("vellora needs a terminal");
+    }
+    if (tcgetattr(input_, &savedModes_) != 0) {
+        if (ownsFd_) ::close(input_);
+        throw std::runtime_error(std::string("cannot read the terminal's modes: ") + std::strerror(errno));
+    }
+    // Raw: every key arrives as its bytes (no signals from Ctrl-C or Ctrl-Z,
+    // no flow control on Ctrl-S and Ctrl-Q, no CR/LF translation either way).
+    termios raw = savedModes_;
+    cfmakeraw(&raw);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXOFF);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(input_, TCSANOW, &raw);
+    terminal_signals::install(output_, savedModes_, restoreSequence());
+    writeOut(startSequence);
+    negotiateKeyboard();
+    readSize();
+}
+
+TerminalConsole::~TerminalConsole() { restore(); }
+
+std::string TerminalConsole::restoreSequence() const {
+    std::string sequence;
+    if (kittyKeyboard_) sequence += kittyPop;  // the alternate screen has its own stack: pop it there
+    sequence += endSequence;
+    return sequence;
+}
+
+// Waits for the answer to the device-attributes query. A kitty keyboard
+// answer before it means the terminal speaks that protocol; bytes that are
+// not answers stay in the decoder as keys.
+void TerminalConsole::negotiateKeyboard() {
+    const auto deadline = std::chrono::steady_clock::now() + answerWait;
+    while (!decoder_.deviceAttributesAnswered()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd fd{input_, POLLIN, 0};
+        const int ready = poll(&fd, 1, static_cast<int>(left.count()) + 1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        char bytes[512];
+        const ssize_t got = ::read(input_, bytes, sizeof bytes);
+        if (got <= 0) break;
+        decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+    }
+    if (decoder_.kittyKeyboardAnswered()) {
+        kittyKeyboard_ = true;
+        writeOut(kittyPush);
+        terminal_signals::setRestoreSequence(restoreSequence());
+    }
+}
+
+void TerminalConsole::restore() {
+    if (restored_) return;
+    restored_ = true;
+    writeOut(restoreSequence());
+    // Answers or keys still unread belong to no one now: they are dropped
+    // rather than handed to the shell.
+    tcsetattr(input_, TCSAFLUSH, &savedModes_);
+    terminal_signals::uninstall();
+    if (ownsFd_) ::close(input_);
+}
+
+KeyCode TerminalConsole::waitKey() {
+    for (;;) {
+        if (const int signal = terminal_signals::closingSignal()) throw KeyboardClosed{signal};
+        if (terminal_signals::takeResize()) {
+            readSize();
+            renderer_.invalidate();
+        }
+        if (auto key = decoder_.next()) return *key;
+        flush();
+        pollfd fds[2] = {{input_, POLLIN, 0}, {terminal_signals::wakeFd(), POLLIN, 0}};
+        // No timeout but the short one that tells a lone ESC from a sequence:
+        // waiting costs no processor time.
+        const int timeout = decoder_.waitingForMore() ? static_cast<int>(KeyDecoder::escapeDelay.count()) : -1;
+        const int ready = poll(fds, 2, timeout);
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            throw KeyboardClosed{};
+        }
+        if (ready == 0) {
+            decoder_.expire();
+            continue;
+        }
+        if (fds[1].revents != 0) terminal_signals::drainWake();
+        if (fds[0].revents != 0) readInput();
+    }
+}
+
+void TerminalConsole::readInput() {
+    char bytes[4096];
+    const ssize_t got = ::read(input_, bytes, sizeof bytes);
+    if (got > 0) {
+        decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+        return;
+    }
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    // End of input, or the terminal is gone (EIO after a hang-up).
+    throw KeyboardClosed{terminal_signals::closingSignal()};
+}
+
+void TerminalConsole::readSize() {
+    winsize size{};
+    if (ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        renderer_.setTerminalSize(size.ws_row, size.ws_col);
+}
+
+void TerminalConsole::flush() {
+    std::string out;
+    renderer_.render(screen(), out);
+    writeOut(out);
+}
+
+void TerminalConsole::writeOut(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(output_, bytes.data(), bytes.size());
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return;  // the terminal is gone; nothing more can be shown
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Code page 437 as the terminal shows it: every one of the 256 codes has a
+// picture (the control codes and 127 their graphic forms, 0 a blank).
+namespace cp437 {
+
+// The Unicode character that shows code `code`.
+char32_t toUnicode(std::uint8_t code);
+// The UTF-8 bytes that show code `code` (1 to 3 bytes).
+std::string_view glyph(std::uint8_t code);
+// The code whose picture is `character`, when code page 437 has it. A blank
+// gives 32, never 0.
+std::optional<std::uint8_t> fromUnicode(char32_t character);
+
+// Appends the UTF-8 form of `character` to `out`.
+void appendUtf8(std::string& out, char32_t character);
+
+}  // namespace cp437

@@ -1,0 +1,277 @@
+#include "platform/terminal/screen_renderer.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/terminal/cp437.h"
+
+namespace {
+
+constexpr std::string_view csi = "\x1b[";
+constexpr int rows = ScreenBuffer::rows;
+constexpr int columns = ScreenBuffer::columns;
+// From this many changed blanks in a row on one background, erasing them
+// with one sequence costs less than writing them.
+constexpr int eraseRunMinimum = 10;
+
+bool isBlank(std::uint8_t code) { return code == ' ' || code == 0; }
+
+// Whether cell a comes before cell b in the order the screen is drawn.
+bool before(std::pair<int, int> a, std::pair<int, int> b) { return a < b; }
+
+// The PC counts blue as colour 1 and red as 4, ANSI the other way round.
+int ansiColour(int pc) { return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2); }
+
+// Whether the terminal shows the two cells alike: a blank shows only its
+// background.
+bool looksSame(const Cell& a, const Cell& b) {
+    if (isBlank(a.code) && isBlank(b.code)) return a.background == b.background;
+    return a == b;
+}
+
+void appendCsi(std::string& out, int count, char final) {
+    out += csi;
+    if (count != 1) out += std::to_string(count);
+    out += final;
+}
+
+std::string cursorPosition(int row, int column) {
+    std::string out(csi);
+    if (row != 1) out += std::to_string(row);
+    if (column != 1) {
+        out += ';';
+        out += std::to_string(column);
+    }
+    out += 'H';
+    return out;
+}
+
+}  // namespace
+
+void ScreenRenderer::setTerminalSize(int rows, int columns) {
+    if (rows == terminalRows_ && columns == terminalColumns_) return;
+    terminalRows_ = rows;
+    terminalColumns_ = columns;
+    valid_ = false;
+    noticeShown_ = false;
+}
+
+void ScreenRenderer::render(const ScreenBuffer& screen, std::string& out) {
+    if (terminalRows_ < rows || terminalColumns_ < columns) {
+        showNotice(out);
+    } else {
+        if (!valid_) redrawAll(out);
+        std::vector<std::pair<int, int>> changes;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= columns; ++c)
+                if (!looksSame(shown_[r - 1][c - 1], screen.cell(r, c))) changes.emplace_back(r, c);
+
+        const bool wantCursor = screen.cursorVisible();
+        const int targetRow = screen.cursorRow();
+        const int targetColumn = screen.cursorColumn();
+        // When the cursor's final place lies before a change, the drawing can
+        // pass there and have the terminal save the place and colours; one
+        // short restore then puts the cursor back at the end, in the colours
+        // of its place, which the next key most likely writes in.
+        std::size_t passAt = changes.size();
+        if (wantCursor && !changes.empty() && changes.back().first != targetRow)
+            while (passAt > 0 && !before(changes[passAt - 1], {targetRow, targetColumn})) --passAt;
+        std::optional<Attributes> saved;
+
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            if (i == passAt && attributes_) {
+                const auto [r, c] = changes[i];
+                const Cell& last = screen.cell(changes.back().first, changes.back().second);
+                const Attributes lastColours{last.foreground & 15, last.background & 7, (last.foreground & 16) != 0};
+                const std::size_t direct = route(r, c).size() + movement(r, c, targetRow, targetColumn).size() +
+                                           attributeChange(lastColours, *attributes_).size();
+                const std::size_t passing =
+                    route(targetRow, targetColumn).size() + movement(targetRow, targetColumn, r, c).size() + 4;
+                if (passing <= direct) {
+                    moveTo(targetRow, targetColumn, out);
+                    out += "\x1b" "7";
+                    saved = attributes_;
+                }
+            }
+            const auto [r, c] = changes[i];
+            const Cell& cell = screen.cell(r, c);
+            std::size_t last = i;
+            if (isBlank(cell.code)) {
+                while (last + 1 < changes.size() && changes[last + 1].first == r &&
+                       changes[last + 1].second == changes[last].second + 1 &&
+                       isBlank(screen.cell(r, changes[last + 1].second).code) &&
+                       screen.cell(r, changes[last + 1].second).background == cell.background)
+                    ++last;
+            }
+            const int run = static_cast<int>(last - i) + 1;
+            moveTo(r, c, out);
+            if (run < eraseRunMinimum) {
+                drawCell(cell, r, c, out);
+                continue;
+            }
+            // Erasing keeps the cursor where it is and paints the current
+            // background (xterm, tmux, VTE and the Linux console all do).
+            Attributes erase = attributes_.value_or(Attributes{});
+            erase.background = cell.background;
+            setAttributes(erase, out);
+            appendCsi(out, run, 'X');
+            for (int k = 0; k < run; ++k)
+                shown_[r - 1][c - 1 + k] =
+                    Cell{' ', static_cast<std::uint8_t>(erase.foreground), static_cast<std::uint8_t>(erase.background)};
+            i = last;
+        }
+
+        if (wantCursor && (cursorRow_ != targetRow || cursorColumn_ != targetColumn)) {
+            const std::string move = movement(cursorRow_, cursorColumn_, targetRow, targetColumn);
+            if (saved && move.size() > 2) {
+                out += "\x1b" "8";
+                attributes_ = saved;
+            } else {
+                out += move;
+            }
+            cursorRow_ = targetRow;
+            cursorColumn_ = targetColumn;
+        }
+        if (cursorVisible_ != wantCursor) {
+            out += wantCursor ? "\x1b[?25h" : "\x1b[?25l";
+            cursorVisible_ = wantCursor;
+        }
+    }
+    if (screen.beeps() > beepsRung_) out.append(screen.beeps() - beepsRung_, '\a');
+    beepsRung_ = screen.beeps();
+}
+
+void ScreenRenderer::redrawAll(std::string& out) {
+    attributes_.reset();
+    setAttributes(Attributes{}, out);
+    out += csi;
+    out += "2J";
+    for (auto& line : shown_) line.fill(Cell{' ', 7, 0});
+    cursorRow_ = 0;
+    valid_ = true;
+    noticeShown_ = false;
+}
+
+void ScreenRenderer::showNotice(std::string& out) {
+    if (noticeShown_) return;
+    out += "\x1b[0m\x1b[H\x1b[2J";
+    out += tooSmallNotice.substr(0, static_cast<std::size_t>(terminalColumns_ > 0 ? terminalColumns_ : 0));
+    out += "\x1b[?25l";
+    attributes_.reset();
+    cursorVisible_ = false;
+    cursorRow_ = 0;
+    noticeShown_ = true;
+    valid_ = false;
+}
+
+ScreenRenderer::Attributes ScreenRenderer::drawnAs(const Cell& cell) const {
+    Attributes wanted{cell.foreground & 15, cell.background & 7, (cell.foreground & 16) != 0};
+    // A blank shows no foreground: keep the current one if the background fits.
+    if (isBlank(cell.code) && attributes_ && attributes_->background == wanted.background) return *attributes_;
+    return wanted;
+}
+
+void ScreenRenderer::drawCell(const Cell& cell, int row, int column, std::string& out) {
+    const Attributes drawn = drawnAs(cell);
+    setAttributes(drawn, out);
+    out += cp437::glyph(cell.code);
+    shown_[row - 1][column - 1] = Cell{cell.code, static_cast<std::uint8_t>(drawn.foreground | (drawn.blink ? 16 : 0)),
+                                       static_cast<std::uint8_t>(drawn.background)};
+    // Writing the terminal's last column leaves the cursor waiting to wrap,
+    // where terminals disagree about relative moves: treat it as unknown.
+    if (column >= terminalColumns_)
+        cursorRow_ = 0;
+    else
+        cursorColumn_ = column + 1;
+}
+
+void ScreenRenderer::moveTo(int row, int column, std::string& out) {
+    if (cursorRow_ == row && cursorColumn_ == column) return;
+    out += route(row, column);
+    if (gapRewrite(row, column)) {
+        // The cells written again now carry the current colours.
+        const auto colours = static_cast<std::uint8_t>(attributes_->foreground | (attributes_->blink ? 16 : 0));
+        for (int c = cursorColumn_; c < column; ++c)
+            shown_[row - 1][c - 1] = Cell{shown_[row - 1][c - 1].code, colours, static_cast<std::uint8_t>(attributes_->background)};
+    }
+    cursorRow_ = row;
+    cursorColumn_ = column;
+}
+
+std::string ScreenRenderer::route(int row, int column) const {
+    if (auto glyphs = gapRewrite(row, column)) return *glyphs;
+    return movement(cursorRow_, cursorColumn_, row, column);
+}
+
+// The shortest of an absolute move and the relative ones (line feed,
+// backspace, carriage return and the cursor-movement sequences); `fromRow`
+// 0 when the cursor's place is unknown.
+std::string ScreenRenderer::movement(int fromRow, int fromColumn, int row, int column) {
+    std::string absolute = cursorPosition(row, column);
+    if (fromRow == 0) return absolute;
+    std::string relative;
+    const int down = row - fromRow;
+    if (down > 0 && down <= 3)
+        relative.append(static_cast<std::size_t>(down), '\n');  // output is raw: a line feed only moves down
+    else if (down > 0)
+        appendCsi(relative, down, 'B');
+    else if (down < 0)
+        appendCsi(relative, -down, 'A');
+    std::string across;
+    const int right = column - fromColumn;
+    if (right > 0)
+        appendCsi(across, right, 'C');
+    else if (right < 0 && right >= -3)
+        across.append(static_cast<std::size_t>(-right), '\b');
+    else if (right < 0)
+        appendCsi(across, -right, 'D');
+    std::string fromStart = "\r";
+    if (column > 1) appendCsi(fromStart, column - 1, 'C');
+    relative += across.size() <= fromStart.size() ? across : fromStart;
+    return relative.size() < absolute.size() ? relative : absolute;
+}
+
+// Moving right along a row, writing the cells in between again can be
+// shorter than a move, when they look the same in the current colours.
+std::optional<std::string> ScreenRenderer::gapRewrite(int row, int column) const {
+    if (cursorRow_ != row || cursorColumn_ >= column || !attributes_) return std::nullopt;
+    const auto colours = static_cast<std::uint8_t>(attributes_->foreground | (attributes_->blink ? 16 : 0));
+    const std::size_t limit = movement(cursorRow_, cursorColumn_, row, column).size();
+    std::string glyphs;
+    for (int c = cursorColumn_; c < column; ++c) {
+        const Cell& shown = shown_[row - 1][c - 1];
+        if (!looksSame(shown, Cell{shown.code, colours, static_cast<std::uint8_t>(attributes_->background)})) return std::nullopt;
+        glyphs += cp437::glyph(shown.code);
+        if (glyphs.size() >= limit) return std::nullopt;
+    }
+    return glyphs;
+}
+
+void ScreenRenderer::setAttributes(const Attributes& wanted, std::string& out) {
+    if (attributes_ == wanted) return;
+    out += attributeChange(attributes_, wanted);
+    attributes_ = wanted;
+}
+
+// The SGR sequence from the colours `from` (unknown: nothing) to `wanted`.
+std::string ScreenRenderer::attributeChange(const std::optional<Attributes>& from, const Attributes& wanted) const {
+    if (from == wanted) return {};
+    std::string parameters;
+    const auto add = [&parameters](int n) {
+        if (!parameters.empty()) parameters += ';';
+        parameters += std::to_string(n);
+    };
+    const bool reset = !from;
+    if (reset) add(0);
+    const Attributes was = reset ? Attributes{-1, -1, false} : *from;
+    if (brightAsBold_) {
+        const bool bold = (wanted.foreground & 8) != 0;
+        if (bold != (!reset && (was.foreground & 8) != 0)) add(bold ? 1 : 22);
+        if (reset || (was.foreground & 7) != (wanted.foreground & 7)) add(30 + ansiColour(wanted.foreground & 7));
+    } else if (was.foreground != wanted.foreground) {
+        add((wanted.foreground & 8 ? 90 : 30) + ansiColour(wanted.foreground & 7));
+    }
+    if (was.background != wanted.background) add(40 + ansiColour(wanted.background));
+    if (was.blink != wanted.blink) add(wanted.blink ? 5 : 25);
+    return std::string(csi) + parameters + 'm';
+}

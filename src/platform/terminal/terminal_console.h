@@ -1,0 +1,46 @@
+#pragma once
+#include <termios.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/screen_renderer.h"
+
+// The console on a real terminal: raw keyboard, the alternate screen and a
+// full-block cursor, keys through the KeyDecoder and the screen through the
+// ScreenRenderer. The terminal is put back as it was by restore(), by the
+// destructor, and by a crash signal.
+class TerminalConsole : public Console {
+public:
+    // Takes over the controlling terminal, or standard input and output when
+    // there is none. Throws std::runtime_error when neither is a terminal.
+    TerminalConsole();
+    ~TerminalConsole() override;
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    // Brings the terminal up to date, then blocks until a key arrives. Throws
+    // KeyboardClosed on SIGHUP, SIGTERM, SIGINT, end of input or a read error.
+    KeyCode waitKey() override;
+    // Puts the terminal back as it was; later calls do nothing.
+    void restore();
+
+private:
+    void negotiateKeyboard();
+    void readSize();
+    void readInput();
+    void flush();
+    void writeOut(std::string_view bytes);
+    std::string restoreSequence() const;
+
+    int input_ = -1;
+    int output_ = -1;
+    bool ownsFd_ = false;
+    termios savedModes_{};
+    bool restored_ = false;
+    bool kittyKeyboard_ = false;
+    KeyDecoder decoder_;
+    ScreenRenderer renderer_;
+};
