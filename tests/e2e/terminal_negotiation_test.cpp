@@ -134,7 +134,9 @@ TEST(TerminalNegotiation, KittyKeyboardIsUsedOnlyWhereTheTerminalAnswersForIt) {
         const std::size_t mainScreen = out.rfind("\x1b[?1049l");
         EXPECT_EQ(push != std::string::npos, t.kitty);
         EXPECT_EQ(pop != std::string::npos, t.kitty);
-        if (t.kitty) EXPECT_LT(pop, mainScreen) << "the alternate screen's keyboard mode is popped there";
+        if (t.kitty) {
+            EXPECT_LT(pop, mainScreen) << "the alternate screen's keyboard mode is popped there";
+        }
         ASSERT_NE(mainScreen, std::string::npos);
         const std::string ending = out.substr(out.rfind("\x1b[0m", mainScreen));
         for (const char* restore : {"\x1b[0 q", "\x1b[?25h", "\x1b[?1036r"})
