@@ -49,11 +49,16 @@ class Pane {
 public:
     Pane(const fs::path& dir, const std::string& command) {
         static int count = 0;
-        socket_ = "vellora-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++count);
+        // A socket of its own, removed afterwards: tmux leaves it behind.
+        socket_ = fs::temp_directory_path() / ("vellora-tmux-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
         tmux("-f /dev/null new-session -d -x 80 -y 25 -c " + quote(dir.string()) + " " + quote(command) +
              " \\; set -s escape-time 10 \\; set -g remain-on-exit on");
     }
-    ~Pane() { tmux("kill-server"); }
+    ~Pane() {
+        tmux("kill-server");
+        std::error_code ignored;
+        fs::remove(socket_, ignored);
+    }
 
     void type(const std::string& text) { tmux("send-keys -l " + quote(text)); }
     // Keys by tmux's names: Enter, F6, End, C-Home ...
@@ -87,9 +92,9 @@ public:
 
 private:
     std::string tmux(const std::string& arguments) {
-        return run("LC_ALL=C.UTF-8 tmux -u -L " + socket_ + " " + arguments + " 2>/dev/null");
+        return run("LC_ALL=C.UTF-8 tmux -u -S " + quote(socket_.string()) + " " + arguments + " 2>/dev/null");
     }
-    std::string socket_;
+    fs::path socket_;
 };
 
 class EndToEnd : public ::testing::Test {

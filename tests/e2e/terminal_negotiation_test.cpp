@@ -98,6 +98,16 @@ private:
     std::string output_;
 };
 
+// A fresh directory, removed at the end however the test ends.
+struct ScratchDirectory {
+    ScratchDirectory() { fs::create_directories(path); }
+    ~ScratchDirectory() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    const fs::path path = fs::temp_directory_path() / ("vellora-pty-" + std::to_string(getpid()));
+};
+
 struct Terminal {
     const char* name;
     const char* answers;  // sent once the queries arrive; typed keys may come first
@@ -112,11 +122,10 @@ TEST(TerminalNegotiation, KittyKeyboardIsUsedOnlyWhereTheTerminalAnswersForIt) {
         {"xterm, keys typed ahead", "ZUV8061\r\x1b[?64;1;2;6;9;15;18;21;22c", "", "x", false},
         {"a terminal that answers nothing", "", "ZUV8061\r", "\x1b", false},
     };
-    const fs::path dir = fs::temp_directory_path() / ("vellora-pty-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const ScratchDirectory dir;
     for (const Terminal& t : terminals) {
         SCOPED_TRACE(t.name);
-        PtyProgram program(dir);
+        PtyProgram program(dir.path);
         ASSERT_TRUE(program.started());
         ASSERT_TRUE(program.waitFor("\x1b[?u\x1b[c"));
         program.send(t.answers);
@@ -142,7 +151,6 @@ TEST(TerminalNegotiation, KittyKeyboardIsUsedOnlyWhereTheTerminalAnswersForIt) {
         for (const char* restore : {"\x1b[0 q", "\x1b[?25h", "\x1b[?1036r"})
             EXPECT_NE(ending.find(restore), std::string::npos) << ::testing::PrintToString(ending);
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
