@@ -16,9 +16,6 @@ constexpr int eraseRunMinimum = 10;
 
 bool isBlank(std::uint8_t code) { return code == ' ' || code == 0; }
 
-// Whether cell a comes before cell b in the order the screen is drawn.
-bool before(std::pair<int, int> a, std::pair<int, int> b) { return a < b; }
-
 // The PC counts blue as colour 1 and red as 4, ANSI the other way round.
 int ansiColour(int pc) { return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2); }
 
@@ -61,84 +58,92 @@ void ScreenRenderer::render(const ScreenBuffer& screen, std::string& out) {
         showNotice(out);
     } else {
         if (!valid_) redrawAll(out);
-        std::vector<std::pair<int, int>> changes;
-        for (int r = 1; r <= rows; ++r)
-            for (int c = 1; c <= columns; ++c)
-                if (!looksSame(shown_[r - 1][c - 1], screen.cell(r, c))) changes.emplace_back(r, c);
-
-        const bool wantCursor = screen.cursorVisible();
-        const int targetRow = screen.cursorRow();
-        const int targetColumn = screen.cursorColumn();
-        // When the cursor's final place lies before a change, the drawing can
-        // pass there and have the terminal save the place and colours; one
-        // short restore then puts the cursor back at the end, in the colours
-        // of its place, which the next key most likely writes in.
-        std::size_t passAt = changes.size();
-        if (wantCursor && !changes.empty() && changes.back().first != targetRow)
-            while (passAt > 0 && !before(changes[passAt - 1], {targetRow, targetColumn})) --passAt;
-        std::optional<Attributes> saved;
-
-        for (std::size_t i = 0; i < changes.size(); ++i) {
-            if (i == passAt && attributes_) {
-                const auto [r, c] = changes[i];
-                const Cell& last = screen.cell(changes.back().first, changes.back().second);
-                const Attributes lastColours{last.foreground & 15, last.background & 7, (last.foreground & 16) != 0};
-                const std::size_t direct = route(r, c).size() + movement(r, c, targetRow, targetColumn).size() +
-                                           attributeChange(lastColours, *attributes_).size();
-                const std::size_t passing =
-                    route(targetRow, targetColumn).size() + movement(targetRow, targetColumn, r, c).size() + 4;
-                if (passing <= direct) {
-                    moveTo(targetRow, targetColumn, out);
-                    out += "\x1b" "7";
-                    saved = attributes_;
-                }
-            }
-            const auto [r, c] = changes[i];
-            const Cell& cell = screen.cell(r, c);
-            std::size_t last = i;
-            if (isBlank(cell.code)) {
-                while (last + 1 < changes.size() && changes[last + 1].first == r &&
-                       changes[last + 1].second == changes[last].second + 1 &&
-                       isBlank(screen.cell(r, changes[last + 1].second).code) &&
-                       screen.cell(r, changes[last + 1].second).background == cell.background)
-                    ++last;
-            }
-            const int run = static_cast<int>(last - i) + 1;
-            moveTo(r, c, out);
-            if (run < eraseRunMinimum) {
-                drawCell(cell, r, c, out);
-                continue;
-            }
-            // Erasing keeps the cursor where it is and paints the current
-            // background (xterm, tmux, VTE and the Linux console all do).
-            Attributes erase = attributes_.value_or(Attributes{});
-            erase.background = cell.background;
-            setAttributes(erase, out);
-            appendCsi(out, run, 'X');
-            for (int k = 0; k < run; ++k)
-                shown_[r - 1][c - 1 + k] =
-                    Cell{' ', static_cast<std::uint8_t>(erase.foreground), static_cast<std::uint8_t>(erase.background)};
-            i = last;
-        }
-
-        if (wantCursor && (cursorRow_ != targetRow || cursorColumn_ != targetColumn)) {
-            const std::string move = movement(cursorRow_, cursorColumn_, targetRow, targetColumn);
-            if (saved && move.size() > 2) {
-                out += "\x1b" "8";
-                attributes_ = saved;
-            } else {
-                out += move;
-            }
-            cursorRow_ = targetRow;
-            cursorColumn_ = targetColumn;
-        }
-        if (cursorVisible_ != wantCursor) {
-            out += wantCursor ? "\x1b[?25h" : "\x1b[?25l";
-            cursorVisible_ = wantCursor;
+        drawChanges(screen, out);
+        if (cursorVisible_ != screen.cursorVisible()) {
+            out += screen.cursorVisible() ? "\x1b[?25h" : "\x1b[?25l";
+            cursorVisible_ = screen.cursorVisible();
         }
     }
     if (screen.beeps() > beepsRung_) out.append(screen.beeps() - beepsRung_, '\a');
     beepsRung_ = screen.beeps();
+}
+
+void ScreenRenderer::drawChanges(const ScreenBuffer& screen, std::string& out) {
+    std::vector<Place> changes;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            if (!looksSame(shown_[r - 1][c - 1], screen.cell(r, c))) changes.push_back({r, c});
+
+    const bool placeCursor = screen.cursorVisible();
+    const Place target{screen.cursorRow(), screen.cursorColumn()};
+    // The first change at or after the cursor's final place: the drawing
+    // may pass that place on its way there.
+    std::size_t passAt = changes.size();
+    if (placeCursor)
+        while (passAt > 0 && !(changes[passAt - 1] < target)) --passAt;
+    std::optional<Attributes> saved;
+
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const auto [r, c] = changes[i];
+        if (i == passAt && attributes_ && worthPassing(target, changes[i], screen, changes.back())) {
+            moveTo(target.first, target.second, out);
+            out += "\x1b" "7";
+            saved = attributes_;
+        }
+        const Cell& cell = screen.cell(r, c);
+        std::size_t last = i;
+        while (isBlank(cell.code) && last + 1 < changes.size() && changes[last + 1] == Place{r, changes[last].second + 1} &&
+               isBlank(screen.cell(r, changes[last + 1].second).code) &&
+               screen.cell(r, changes[last + 1].second).background == cell.background)
+            ++last;
+        moveTo(r, c, out);
+        if (last - i + 1 < eraseRunMinimum) {
+            drawCell(cell, r, c, out);
+        } else {
+            eraseRun(static_cast<int>(last - i) + 1, cell.background, out);
+            i = last;
+        }
+    }
+
+    if (placeCursor && Place{cursorRow_, cursorColumn_} != target) {
+        const std::string move = movement(cursorRow_, cursorColumn_, target.first, target.second);
+        if (saved && move.size() > 2) {
+            out += "\x1b" "8";
+            attributes_ = saved;
+        } else {
+            out += move;
+        }
+        cursorRow_ = target.first;
+        cursorColumn_ = target.second;
+    }
+}
+
+// Whether to pass the cursor's final place before drawing the change at
+// `next` and have the terminal save the place and colours there: one short
+// restore then puts the cursor back at the end, in the colours of its
+// place, which the next key most likely writes in.
+bool ScreenRenderer::worthPassing(Place target, Place next, const ScreenBuffer& screen, Place lastChange) const {
+    const Cell& last = screen.cell(lastChange.first, lastChange.second);
+    const Attributes lastColours{last.foreground & 15, last.background & 7, (last.foreground & 16) != 0};
+    const std::size_t direct = route(next.first, next.second).size() +
+                               movement(next.first, next.second, target.first, target.second).size() +
+                               attributeChange(lastColours, *attributes_).size();
+    const std::size_t passing = route(target.first, target.second).size() +
+                                movement(target.first, target.second, next.first, next.second).size() + 4;
+    return passing <= direct;
+}
+
+// Blanks the `count` cells from the cursor on in `background` with one
+// sequence, which keeps the cursor where it is and paints the current
+// background (xterm, tmux, VTE and the Linux console all do).
+void ScreenRenderer::eraseRun(int count, int background, std::string& out) {
+    Attributes erase = attributes_.value_or(Attributes{});
+    erase.background = background;
+    setAttributes(erase, out);
+    appendCsi(out, count, 'X');
+    for (int k = 0; k < count; ++k)
+        shown_[cursorRow_ - 1][cursorColumn_ - 1 + k] =
+            Cell{' ', static_cast<std::uint8_t>(erase.foreground), static_cast<std::uint8_t>(erase.background)};
 }
 
 void ScreenRenderer::redrawAll(std::string& out) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/screen_buffer.h"
 
@@ -35,7 +36,12 @@ private:
         friend bool operator==(const Attributes&, const Attributes&) = default;
     };
     using Cells = std::array<std::array<Cell, ScreenBuffer::columns>, ScreenBuffer::rows>;
+    // A row and a column; pairs order as the screen is drawn.
+    using Place = std::pair<int, int>;
 
+    void drawChanges(const ScreenBuffer& screen, std::string& out);
+    bool worthPassing(Place target, Place next, const ScreenBuffer& screen, Place lastChange) const;
+    void eraseRun(int count, int background, std::string& out);
     void redrawAll(std::string& out);
     void showNotice(std::string& out);
     void drawCell(const Cell& cell, int row, int column, std::string& out);

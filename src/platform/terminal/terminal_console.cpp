@@ -53,7 +53,7 @@ TerminalConsole::TerminalConsole() : renderer_(eightColourTerminal()) {
         input_ = STDIN_FILENO;
         output_ = STDOUT_FILENO;
     } else {
-        throw std::runtime_error("vellora needs a terminal");
+        throw std::runtime_error("no terminal to run in");
     }
     if (tcgetattr(input_, &savedModes_) != 0) {
         if (ownsFd_) ::close(input_);
