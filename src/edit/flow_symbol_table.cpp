@@ -3,37 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
-#include <stdexcept>
-#include <utility>
 
-namespace {
-
-// The box-drawing glyphs the symbol rows are written with, and the
-// code-page-437 code each one stands for. Every other character in the rows
-// is plain ASCII and keeps its code (the backslash is 92).
-constexpr std::array<std::pair<std::string_view, std::uint8_t>, 14> legend{{
-    {"│", 179}, {"┤", 180}, {"╗", 187}, {"╝", 188}, {"┐", 191}, {"└", 192}, {"┴", 193},
-    {"┬", 194}, {"├", 195}, {"─", 196}, {"╚", 200}, {"╔", 201}, {"┘", 217}, {"┌", 218},
-}};
-
-}  // namespace
-
-std::string codePage437(std::string_view drawn) {
-    std::string codes;
-    std::size_t i = 0;
-    while (i < drawn.size()) {
-        if (static_cast<unsigned char>(drawn[i]) < 0x80) {
-            codes += drawn[i++];
-            continue;
-        }
-        const auto glyph = std::find_if(legend.begin(), legend.end(),
-                                        [&](const auto& entry) { return drawn.substr(i).starts_with(entry.first); });
-        if (glyph == legend.end()) throw std::logic_error("drawn text uses a glyph outside the legend");
-        codes += static_cast<char>(glyph->second);
-        i += glyph->first.size();
-    }
-    return codes;
-}
+#include "platform/cp437.h"
 
 namespace {
 
@@ -46,7 +17,7 @@ FlowSymbol symbol(KeyCode key, std::string_view name, std::string_view label,
                   LeftEdgeTest test = LeftEdgeTest::halfWidthPlusOne) {
     FlowSymbol s{key, name, label, test, {}, 0};
     for (std::string_view row : drawnRows) {
-        s.rows.push_back(codePage437(row));
+        s.rows.push_back(cp437::fromUtf8(row));
         s.width = std::max(s.width, static_cast<int>(s.rows.back().size()));
     }
     return s;

@@ -28,9 +28,5 @@ struct FlowSymbol {
     int leftColumn(int p) const { return p - width / 2; }
 };
 
-// Text drawn with the glyphs of the symbol rows (box-drawing characters and
-// ASCII) as code-page-437 bytes.
-std::string codePage437(std::string_view drawn);
-
 // The ten symbols: index 0 is Alt-1 (START), index 9 is Alt-0 (REPORT).
 const std::array<FlowSymbol, 10>& flowSymbols();

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/terminal/cp437.h"
+#include "platform/cp437.h"
 #include "support/session.h"
 
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edit/flow_symbol_table.h"
+#include "platform/cp437.h"
 #include "support/session.h"
 #include "support/view_check.h"
 
@@ -258,7 +259,7 @@ TEST(FlowSymbols, ShortRowsLeaveThePageBesideThem) {
         R"(    │ ............................................)",
         R"(..................................................)",
     };
-    for (int n = 4; n <= 14; ++n) EXPECT_EQ(s.line(n, 1, 50), codePage437(picture[n - 4])) << "line " << n;
+    for (int n = 4; n <= 14; ++n) EXPECT_EQ(s.line(n, 1, 50), cp437::fromUtf8(picture[n - 4])) << "line " << n;
     EXPECT_EQ(s.line(9, 51), std::string(30, '.'));
 }
 
@@ -268,7 +269,7 @@ TEST(FlowSymbols, ShortRowsLeaveThePageBesideThem) {
 std::map<int, std::string> placed(int first, int column, const std::vector<const char*>& drawn) {
     std::map<int, std::string> lines;
     for (std::size_t k = 0; k < drawn.size(); ++k)
-        lines[first + static_cast<int>(k)] = std::string(static_cast<std::size_t>(column - 1), ' ') + codePage437(drawn[k]);
+        lines[first + static_cast<int>(k)] = std::string(static_cast<std::size_t>(column - 1), ' ') + cp437::fromUtf8(drawn[k]);
     return lines;
 }
 

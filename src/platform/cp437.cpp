@@ -1,7 +1,8 @@
-#include "platform/terminal/cp437.h"
+#include "platform/cp437.h"
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 namespace cp437 {
@@ -91,6 +92,27 @@ std::optional<std::uint8_t> fromUnicode(char32_t character) {
     auto it = std::lower_bound(table.begin(), table.end(), ReverseEntry{character, 0});
     if (it == table.end() || it->first != character) return std::nullopt;
     return it->second;
+}
+
+std::string fromUtf8(std::string_view text) {
+    std::string codes;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || i + length > text.size()) throw std::invalid_argument("not UTF-8");
+        char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) throw std::invalid_argument("not UTF-8");
+            character = (character << 6) | (next & 0x3F);
+        }
+        const auto code = fromUnicode(character);
+        if (!code) throw std::invalid_argument("a character code page 437 lacks");
+        codes += static_cast<char>(*code);
+        i += length;
+    }
+    return codes;
 }
 
 void appendUtf8(std::string& out, char32_t c) {

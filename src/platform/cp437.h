@@ -16,6 +16,11 @@ std::string_view glyph(std::uint8_t code);
 // gives 32, never 0.
 std::optional<std::uint8_t> fromUnicode(char32_t character);
 
+// The codes that show a UTF-8 text, character by character. Throws
+// std::invalid_argument for text that is not UTF-8 or holds a character
+// code page 437 lacks.
+std::string fromUtf8(std::string_view text);
+
 // Appends the UTF-8 form of `character` to `out`.
 void appendUtf8(std::string& out, char32_t character);
 
