@@ -18,6 +18,12 @@ int main() {
             saveEmergencyCopy(editor);
             console.restore();
             return closed.signal != 0 ? 128 + closed.signal : 1;
+        } catch (const std::exception& error) {
+            // Whatever went wrong, the open page is kept beside its file.
+            saveEmergencyCopy(editor);
+            console.restore();
+            std::fprintf(stderr, "vellora: %s\n", error.what());
+            return 1;
         }
         console.restore();
         return 0;
