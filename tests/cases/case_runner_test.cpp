@@ -1,33 +1,12 @@
-// Runs every black-box case folder below tests/cases through the whole
-// program on the scripted console and compares what it expects.
-//
-// A case folder holds:
-//   keys      the keys from launch on (tmux key names, "text", # comments)
-//   files/    optional: the pictures in the directory when the program starts
-//   page      optional: the 88 page lines at the end, as UTF-8, trailing blanks left out
-//   screen    optional: the 25 screen rows as UTF-8, trailing blanks left out,
-//             then a line "cursor ROW COLUMN"
-//   *.IMG     optional: the exact bytes of a picture file at the end
-// A case with no expectation at all is an error.
+// Runs every black-box case folder through the whole program on the
+// scripted console and compares what it expects (see case_folder.h).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "cases/case_folder.h"
 #include "platform/cp437.h"
 #include "support/session.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 std::string utf8Line(const std::string& codes) {
     std::string out;
@@ -48,50 +27,28 @@ std::string screenText(Session& s) {
     return out;
 }
 
-std::vector<std::string> caseNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(VELLORA_CASES_DIR))
-        if (entry.is_directory()) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class BlackBox : public testing::TestWithParam<std::string> {};
 
 TEST_P(BlackBox, Case) {
-    const fs::path dir = fs::path(VELLORA_CASES_DIR) / GetParam();
+    const CaseFolder folder = loadCase(GetParam());
+    ASSERT_TRUE(folder.expectsSomething()) << "the case expects nothing";
     Session s;
-    if (fs::is_directory(dir / "files"))
-        for (const auto& entry : fs::directory_iterator(dir / "files"))
-            s.files.files[entry.path().filename().string()] = readFile(entry.path());
-    s.runProgramWith(readFile(dir / "keys"));
+    s.files.files = folder.startFiles;
+    s.runProgramWith(folder.keys);
 
-    int expectations = 0;
-    if (fs::exists(dir / "page")) {
-        ++expectations;
-        EXPECT_EQ(pageText(s), readFile(dir / "page"));
+    if (folder.page) {
+        EXPECT_EQ(pageText(s), *folder.page);
     }
-    if (fs::exists(dir / "screen")) {
-        ++expectations;
-        EXPECT_EQ(screenText(s), readFile(dir / "screen"));
+    if (folder.screen) {
+        EXPECT_EQ(screenText(s), *folder.screen);
     }
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.size() > 4 && name.substr(name.size() - 4) == ".IMG") {
-            ++expectations;
-            ASSERT_EQ(s.files.files.count(name), 1u) << name << " was not written";
-            EXPECT_EQ(s.files.files[name], readFile(entry.path())) << name;
-        }
+    for (const auto& [name, bytes] : folder.pictures) {
+        ASSERT_EQ(s.files.files.count(name), 1u) << name << " was not written";
+        EXPECT_EQ(s.files.files[name], bytes) << name;
     }
-    EXPECT_GT(expectations, 0) << "the case expects nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlackBox, testing::ValuesIn(caseNames()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<std::string>& info) { return caseTestName(info.param); });
 
 }  // namespace

@@ -14,88 +14,16 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/tmux_pane.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::Pane;
+using e2e::haveTmux;
+using e2e::readFile;
+using e2e::run;
 using namespace std::chrono_literals;
-
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char ch : text) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-    return out + "'";
-}
-
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, got);
-        pclose(pipe);
-    }
-    return out;
-}
-
-bool haveTmux() { return !run("command -v tmux 2>/dev/null").empty(); }
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// One tmux server of its own, with one 80 x 25 pane running `command` in
-// `dir`. The pane stays after the command ends, so its last screen and
-// exit status can be read.
-class Pane {
-public:
-    Pane(const fs::path& dir, const std::string& command) {
-        static int count = 0;
-        // A socket of its own, removed afterwards: tmux leaves it behind.
-        socket_ = fs::temp_directory_path() / ("vellora-tmux-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-        tmux("-f /dev/null new-session -d -x 80 -y 25 -c " + quote(dir.string()) + " " + quote(command) +
-             " \\; set -s escape-time 10 \\; set -g remain-on-exit on");
-    }
-    ~Pane() {
-        tmux("kill-server");
-        std::error_code ignored;
-        fs::remove(socket_, ignored);
-    }
-
-    void type(const std::string& text) { tmux("send-keys -l " + quote(text)); }
-    // Keys by tmux's names: Enter, F6, End, C-Home ...
-    void press(const std::string& keys) { tmux("send-keys " + keys); }
-    std::string screen() { return tmux("capture-pane -p"); }
-    std::string row(int n) {
-        std::istringstream lines(screen());
-        std::string line;
-        for (int i = 1; std::getline(lines, line); ++i)
-            if (i == n) return line;
-        return {};
-    }
-    std::string format(const std::string& variable) {
-        std::string value = tmux("display-message -p " + quote("#{" + variable + "}"));
-        while (!value.empty() && value.back() == '\n') value.pop_back();
-        return value;
-    }
-
-    // Polls until `ready` holds, for up to ten seconds.
-    bool waitUntil(const std::function<bool()>& ready) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (ready()) return true;
-            std::this_thread::sleep_for(20ms);
-        }
-        return ready();
-    }
-    bool waitForText(const std::string& text) {
-        return waitUntil([&] { return screen().find(text) != std::string::npos; });
-    }
-
-private:
-    std::string tmux(const std::string& arguments) {
-        return run("LC_ALL=C.UTF-8 tmux -u -S " + quote(socket_.string()) + " " + arguments + " 2>/dev/null");
-    }
-    fs::path socket_;
-};
 
 class EndToEnd : public ::testing::Test {
 protected:

@@ -37,34 +37,43 @@ const std::map<std::string, KeyCode>& namedKeys() {
 
 }  // namespace
 
-std::vector<KeyCode> parseKeys(std::string_view script) {
-    std::vector<KeyCode> keys;
+std::vector<std::string> keyTokens(std::string_view script) {
+    std::vector<std::string> tokens;
     std::size_t i = 0;
+    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
     while (i < script.size()) {
-        const char c = script[i];
-        if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+        if (blank(script[i])) {
             ++i;
-        } else if (c == '#') {
+        } else if (script[i] == '#') {
             while (i < script.size() && script[i] != '\n') ++i;
-        } else if (c == '"') {
+        } else if (script[i] == '"') {
             const std::size_t end = script.find('"', i + 1);
             if (end == std::string_view::npos) throw std::invalid_argument("unterminated text in keys");
-            for (char ch : script.substr(i + 1, end - i - 1)) keys.push_back(KeyCode::typed(static_cast<std::uint8_t>(ch)));
+            tokens.emplace_back(script.substr(i, end - i + 1));
             i = end + 1;
         } else {
             std::size_t end = i;
-            while (end < script.size() && script[end] != ' ' && script[end] != '\n' && script[end] != '\t' && script[end] != '\r') ++end;
-            const std::string token(script.substr(i, end - i));
+            while (end < script.size() && !blank(script[end])) ++end;
+            tokens.emplace_back(script.substr(i, end - i));
             i = end;
-            if (token.rfind("ext:", 0) == 0) {
-                keys.push_back(KeyCode::extended(static_cast<std::uint8_t>(std::stoi(token.substr(4)))));
-            } else if (token.rfind("chr:", 0) == 0) {
-                keys.push_back(KeyCode::typed(static_cast<std::uint8_t>(std::stoi(token.substr(4)))));
-            } else if (auto it = namedKeys().find(token); it != namedKeys().end()) {
-                keys.push_back(it->second);
-            } else {
-                throw std::invalid_argument("unknown key name: " + token);
-            }
+        }
+    }
+    return tokens;
+}
+
+std::vector<KeyCode> parseKeys(std::string_view script) {
+    std::vector<KeyCode> keys;
+    for (const std::string& token : keyTokens(script)) {
+        if (token.front() == '"') {
+            for (char ch : token.substr(1, token.size() - 2)) keys.push_back(KeyCode::typed(static_cast<std::uint8_t>(ch)));
+        } else if (token.rfind("ext:", 0) == 0) {
+            keys.push_back(KeyCode::extended(static_cast<std::uint8_t>(std::stoi(token.substr(4)))));
+        } else if (token.rfind("chr:", 0) == 0) {
+            keys.push_back(KeyCode::typed(static_cast<std::uint8_t>(std::stoi(token.substr(4)))));
+        } else if (auto it = namedKeys().find(token); it != namedKeys().end()) {
+            keys.push_back(it->second);
+        } else {
+            throw std::invalid_argument("unknown key name: " + token);
         }
     }
     return keys;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,3 +11,7 @@
 //   and ext:N / chr:N for any extended or one-character code.
 // A token that names no key throws std::invalid_argument.
 std::vector<KeyCode> parseKeys(std::string_view script);
+
+// The tokens of a key script: key names as written, quoted text with its
+// quotes; comments and blanks left out.
+std::vector<std::string> keyTokens(std::string_view script);

@@ -1,0 +1,30 @@
+#pragma once
+// A black-box case folder below tests/cases:
+//   keys      the keys from launch on (tmux key names, "text", # comments)
+//   files/    optional: the pictures in the directory when the program starts
+//   page      optional: the 88 page lines at the end, as UTF-8, trailing blanks left out
+//   screen    optional: the 25 screen rows as UTF-8, trailing blanks left out,
+//             then a line "cursor ROW COLUMN"
+//   *.IMG     optional: the exact bytes of a picture file at the end
+// A case with no expectation at all is an error.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CaseFolder {
+    std::string name;
+    std::string keys;
+    std::map<std::string, std::string> startFiles;
+    std::optional<std::string> page;
+    std::optional<std::string> screen;
+    std::map<std::string, std::string> pictures;
+
+    bool expectsSomething() const { return page || screen || !pictures.empty(); }
+};
+
+// The names of the case folders, sorted.
+std::vector<std::string> caseNames();
+CaseFolder loadCase(const std::string& name);
+// A test name made of a case name.
+std::string caseTestName(const std::string& name);

@@ -1,0 +1,90 @@
+#include "e2e/tmux_pane.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace e2e {
+
+std::string quote(const std::string& text) {
+    std::string out = "'";
+    for (char ch : text) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return out + "'";
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, got);
+        pclose(pipe);
+    }
+    return out;
+}
+
+bool haveTmux() { return !run("command -v tmux 2>/dev/null").empty(); }
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Pane::Pane(const fs::path& dir, const std::string& command) {
+    static int count = 0;
+    // A socket of its own, removed afterwards: tmux leaves it behind.
+    socket_ = fs::temp_directory_path() / ("vellora-tmux-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+    tmux("-f /dev/null new-session -d -x 80 -y 25 -c " + quote(dir.string()) + " " + quote(command) +
+         " \\; set -s escape-time 10 \\; set -g remain-on-exit on");
+}
+
+Pane::~Pane() {
+    tmux("kill-server");
+    std::error_code ignored;
+    fs::remove(socket_, ignored);
+}
+
+void Pane::type(const std::string& text) { tmux("send-keys -l " + quote(text)); }
+
+void Pane::press(const std::string& keys) { tmux("send-keys " + keys); }
+
+std::string Pane::screen() { return tmux("capture-pane -p"); }
+
+std::string Pane::row(int n) {
+    std::istringstream lines(screen());
+    std::string line;
+    for (int i = 1; std::getline(lines, line); ++i)
+        if (i == n) return line;
+    return {};
+}
+
+std::string Pane::format(const std::string& variable) {
+    std::string value = tmux("display-message -p " + quote("#{" + variable + "}"));
+    while (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+}
+
+bool Pane::waitUntil(const std::function<bool()>& ready) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ready()) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return ready();
+}
+
+bool Pane::waitForText(const std::string& text) {
+    return waitUntil([&] { return screen().find(text) != std::string::npos; });
+}
+
+std::string Pane::tmux(const std::string& arguments) {
+    return run("LC_ALL=C.UTF-8 tmux -u -S " + quote(socket_.string()) + " " + arguments + " 2>/dev/null");
+}
+}  // namespace e2e

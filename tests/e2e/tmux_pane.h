@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// Helpers for running the real program in tmux.
+namespace e2e {
+
+// `text` quoted for the shell.
+std::string quote(const std::string& text);
+// Runs a shell command and returns what it printed.
+std::string run(const std::string& command);
+bool haveTmux();
+std::string readFile(const std::filesystem::path& path);
+
+// One tmux server of its own, with one 80 x 25 pane running `command` in
+// `dir`. The pane stays after the command ends, so its last screen and
+// exit status can be read.
+class Pane {
+public:
+    Pane(const std::filesystem::path& dir, const std::string& command);
+    ~Pane();
+    Pane(const Pane&) = delete;
+    Pane& operator=(const Pane&) = delete;
+
+    // Types `text` literally.
+    void type(const std::string& text);
+    // Keys by tmux's names: Enter, F6, End, C-Home ...
+    void press(const std::string& keys);
+    // The pane's rows, trailing blanks left out, one line each.
+    std::string screen();
+    std::string row(int n);
+    // A tmux format variable of the pane, e.g. cursor_x.
+    std::string format(const std::string& variable);
+
+    // Polls until `ready` holds, for up to ten seconds.
+    bool waitUntil(const std::function<bool()>& ready);
+    bool waitForText(const std::string& text);
+
+private:
+    std::string tmux(const std::string& arguments);
+    std::filesystem::path socket_;
+};
+
+}  // namespace e2e
