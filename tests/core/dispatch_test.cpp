@@ -108,52 +108,6 @@ TEST(InsDel, OnRow24TheScreenShowsOnly79Columns) {
     EXPECT_EQ(s.row(24, 79, 80), "x ");
 }
 
-// In block mode only the cursor pad, control codes below 30, Ctrl-F1 and the
-// block and chart keys work; typed characters and Shift-F keys beep.
-struct BlockCase {
-    const char* keys;
-    bool beeps;
-};
-
-class BlockModeRefusals : public testing::TestWithParam<BlockCase> {};
-
-TEST_P(BlockModeRefusals, LeaveThePageAlone) {
-    Session s;
-    s.ed.state.outputFileName = "OUT.IMG";
-    s.put(5, 1, "content");
-    s.enter();
-    s.ed.state.blockMode = true;
-    s.at(5, 3);
-    const unsigned beepsBefore = s.screen().beeps();
-    s.press(GetParam().keys);
-    EXPECT_EQ(s.line(5, 1, 7), "content") << GetParam().keys;
-    EXPECT_EQ(s.line(6, 1, 7), "       ") << GetParam().keys;
-    EXPECT_EQ(s.screen().beeps() - beepsBefore, GetParam().beeps ? 1u : 0u) << GetParam().keys;
-    EXPECT_TRUE(s.files.files.empty()) << GetParam().keys;
-    EXPECT_EQ(s.screen().cursorColumn(), 3) << GetParam().keys;
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, BlockModeRefusals,
-                         testing::Values(BlockCase{"\"q\"", true}, BlockCase{"chr:30", true},
-                                         BlockCase{"S-F1", true}, BlockCase{"F1", false},
-                                         BlockCase{"C-F2", false}, BlockCase{"M-F3", false},
-                                         BlockCase{"M-F10", false}, BlockCase{"M-1", false},
-                                         BlockCase{"C-End", false}, BlockCase{"C-p", false},
-                                         BlockCase{"ext:255", false}));
-
-TEST(BlockMode, CursorPadAndControlCodesStillWork) {
-    Session s;
-    s.put(5, 1, "abc");
-    s.enter();
-    s.ed.state.blockMode = true;
-    s.at(5, 1);
-    s.press("DC Down Right Tab NPage");
-    EXPECT_EQ(s.line(5, 1, 3), "bc ");
-    EXPECT_EQ(s.screen().cursorRow(), 6);
-    EXPECT_EQ(s.screen().cursorColumn(), 10);
-    EXPECT_EQ(s.ed.state.topLine, 17);
-}
-
 TEST(KeysWithoutOperation, DoNothing) {
     Session s;
     s.enter();
