@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedKey{"chr:255", 1}, RefusedKey{"S-F1", 1}, RefusedKey{"S-F10", 1},
                       RefusedKey{"F1", 0}, RefusedKey{"F10", 0}, RefusedKey{"ext:69", 0},
                       RefusedKey{"C-F2", 0}, RefusedKey{"C-F9", 0}, RefusedKey{"M-F1", 0},
-                      RefusedKey{"M-F3", 0}, RefusedKey{"M-F4", 0}, RefusedKey{"M-F10", 0}, RefusedKey{"M-1", 0}, RefusedKey{"C-Home", 0},
+                      RefusedKey{"M-F3", 0}, RefusedKey{"M-F4", 0}, RefusedKey{"M-F10", 0},
+                      RefusedKey{"M-1", 0}, RefusedKey{"C-Home", 0},
                       RefusedKey{"C-End", 0}, RefusedKey{"C-p", 0}, RefusedKey{"ext:255", 0},
                       RefusedKey{"ext:130", 0}));
 
