@@ -13,6 +13,10 @@ constexpr int columns = ScreenBuffer::columns;
 // From this many changed blanks in a row on one background, erasing them
 // with one sequence costs less than writing them.
 constexpr int eraseRunMinimum = 10;
+// The rows of the view, which scroll as one while the status row stays.
+constexpr int scrollRows = rows - 1;
+// A scroll pays when it saves the drawing of at least this many rows.
+constexpr int scrollMinimumRows = 2;
 
 bool isBlank(std::uint8_t code) { return code == ' ' || code == 0; }
 
@@ -58,6 +62,7 @@ void ScreenRenderer::render(const ScreenBuffer& screen, std::string& out) {
         showNotice(out);
     } else {
         if (!valid_) redrawAll(out);
+        scrollIfWorthIt(screen, out);
         drawChanges(screen, out);
         if (cursorVisible_ != screen.cursorVisible()) {
             out += screen.cursorVisible() ? "\x1b[?25h" : "\x1b[?25l";
@@ -66,6 +71,63 @@ void ScreenRenderer::render(const ScreenBuffer& screen, std::string& out) {
     }
     if (screen.beeps() > beepsRung_) out.append(screen.beeps() - beepsRung_, '\a');
     beepsRung_ = screen.beeps();
+}
+
+// How many rows of the view would show their new content with the rows
+// the terminal shows moved up by `shift` (down for a negative one).
+int ScreenRenderer::rowsMatching(const ScreenBuffer& screen, int shift) const {
+    int matching = 0;
+    for (int r = 1; r <= scrollRows; ++r) {
+        const int from = r + shift;
+        if (from < 1 || from > scrollRows) continue;
+        bool same = true;
+        for (int c = 1; c <= columns && same; ++c) same = looksSame(shown_[from - 1][c - 1], screen.cell(r, c));
+        matching += same;
+    }
+    return matching;
+}
+
+// When the view's rows have moved up or down as a whole (paging, the view
+// moving down at the bottom row), the terminal moves them itself inside a
+// scroll region, and only the rows that came in are drawn afterwards.
+void ScreenRenderer::scrollIfWorthIt(const ScreenBuffer& screen, std::string& out) {
+    const int inPlace = rowsMatching(screen, 0);
+    if (inPlace == scrollRows) return;
+    int bestShift = 0;
+    int bestRows = inPlace + scrollMinimumRows - 1;
+    for (int shift = 1 - scrollRows; shift < scrollRows; ++shift) {
+        if (shift == 0) continue;
+        const int matching = rowsMatching(screen, shift);
+        if (matching > bestRows) {
+            bestShift = shift;
+            bestRows = matching;
+        }
+    }
+    if (bestShift == 0) return;
+
+    // The rows that come in are blank in the normal colours.
+    setAttributes(Attributes{}, out);
+    out += csi;
+    out += "1;" + std::to_string(scrollRows) + "r";  // the margins; the cursor goes home
+    if (bestShift > 0) {
+        out += cursorPosition(scrollRows, 1);
+        out.append(static_cast<std::size_t>(bestShift), '\n');
+    } else {
+        for (int k = 0; k < -bestShift; ++k) out += "\x1b" "M";
+    }
+    out += csi;
+    out += 'r';  // margins off; the cursor goes home again
+    cursorRow_ = 1;
+    cursorColumn_ = 1;
+
+    const Cell blank{' ', 7, 0};
+    if (bestShift > 0) {
+        for (int r = 1; r + bestShift <= scrollRows; ++r) shown_[r - 1] = shown_[r + bestShift - 1];
+        for (int r = scrollRows - bestShift + 1; r <= scrollRows; ++r) shown_[r - 1].fill(blank);
+    } else {
+        for (int r = scrollRows; r + bestShift >= 1; --r) shown_[r - 1] = shown_[r + bestShift - 1];
+        for (int r = 1; r <= -bestShift; ++r) shown_[r - 1].fill(blank);
+    }
 }
 
 void ScreenRenderer::drawChanges(const ScreenBuffer& screen, std::string& out) {

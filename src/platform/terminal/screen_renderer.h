@@ -39,6 +39,8 @@ private:
     // A row and a column; pairs order as the screen is drawn.
     using Place = std::pair<int, int>;
 
+    void scrollIfWorthIt(const ScreenBuffer& screen, std::string& out);
+    int rowsMatching(const ScreenBuffer& screen, int shift) const;
     void drawChanges(const ScreenBuffer& screen, std::string& out);
     bool worthPassing(Place target, Place next, const ScreenBuffer& screen, Place lastChange) const;
     void eraseRun(int count, int background, std::string& out);

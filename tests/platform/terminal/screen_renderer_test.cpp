@@ -62,6 +62,21 @@ struct Terminal {
     bool brightAsBold;
 };
 
+// Moves rows 1 to 24 up by `shift` (down for a negative one), cell by cell
+// with their colours, as a view does when it pages; rows that come in are blank.
+void shiftRows(ScreenBuffer& screen, int shift) {
+    const ScreenBuffer before = screen;
+    for (int r = 1; r <= 24; ++r) {
+        for (int c = 1; c <= 80; ++c) {
+            const int from = r + shift;
+            const Cell cell = from >= 1 && from <= 24 ? before.cell(from, c) : Cell{};
+            screen.setColor(cell.foreground, cell.background);
+            screen.locate(r, c);
+            screen.printGlyphs(std::string(1, static_cast<char>(cell.code)));
+        }
+    }
+}
+
 TEST(ScreenRenderer, AllCodesInAllColoursReachTheTerminal) {
     for (const Terminal& t : {Terminal{25, 80, false}, Terminal{30, 100, false}, Terminal{25, 80, true}}) {
         ScreenBuffer screen;
@@ -102,6 +117,7 @@ TEST(ScreenRenderer, StaysInStepThroughManyChanges) {
                 case 1: screen.printGlyphs(std::string(static_cast<std::size_t>(1 + random.below(30)), '\xc4')); break;
                 case 2:
                     if (random.below(10) == 0) screen.clearScreen();
+                    else if (random.below(3) == 0) shiftRows(screen, random.below(47) - 23);
                     break;
                 case 3: screen.beep(); break;
                 default: {
@@ -188,6 +204,47 @@ TEST(ScreenRenderer, ATooSmallTerminalShowsOnlyTheNoticeUntilItGrows) {
     renderer.render(screen, out);
     model.feed(out);
     expectShows(model, screen, false, "after growing");
+}
+
+}  // namespace
+
+namespace {
+
+// Rows 1 to 24 each show their own line of a page of 88 distinct lines,
+// from `top` on; row 25 holds a status text that stays.
+void showPageFrom(ScreenBuffer& screen, int top) {
+    for (int row = 1; row <= 24; ++row) {
+        std::string text;
+        for (int column = 1; column <= (row == 24 ? 79 : 80); ++column)
+            text += static_cast<char>(0xB3 + (top + row + column * 7) % 40);
+        screen.locate(row, 1);
+        screen.printGlyphs(text);
+    }
+    screen.locate(25, 1);
+    screen.printGlyphs("status");
+    screen.locate(3, 4);
+}
+
+TEST(ScreenRenderer, MovedViewRowsAreScrolledNotRedrawn) {
+    for (const auto& [from, to] : {std::pair{1, 17}, std::pair{17, 1}, std::pair{30, 31}, std::pair{31, 30}}) {
+        ScreenBuffer screen;
+        ScreenRenderer renderer;
+        TerminalModel model(25, 80);
+        std::string out;
+        showPageFrom(screen, from);
+        renderer.render(screen, out);
+        model.feed(out);
+        out.clear();
+        showPageFrom(screen, to);
+        renderer.render(screen, out);
+        model.feed(out);
+        const std::string when = "view from line " + std::to_string(from) + " to " + std::to_string(to);
+        expectShows(model, screen, false, when);
+        EXPECT_NE(out.find("\x1b[1;24r"), std::string::npos) << when;
+        // Only the rows that came in are drawn: 3 bytes a glyph.
+        const std::size_t newRows = static_cast<std::size_t>(std::abs(to - from));
+        EXPECT_LT(out.size(), (newRows + 1) * 80 * 3) << when;
+    }
 }
 
 }  // namespace

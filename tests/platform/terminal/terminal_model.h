@@ -20,7 +20,7 @@ struct ModelCell {
 class TerminalModel {
 public:
     TerminalModel(int rows, int columns)
-        : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns)) {}
+        : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns)), bottom_(rows) {}
 
     const ModelCell& cell(int row, int column) const {
         return cells_[static_cast<std::size_t>((row - 1) * columns_ + column - 1)];
@@ -86,7 +86,11 @@ private:
             break;
         case '\r': column_ = 1; pendingWrap_ = false; break;
         case '\n':
-            if (row_ < rows_) ++row_;
+            // A line feed on the bottom margin scrolls the region up.
+            if (row_ == bottom_)
+                scrollUp();
+            else if (row_ < rows_)
+                ++row_;
             break;
         default: ADD_FAILURE() << "control byte " << int(b);
         }
@@ -107,6 +111,14 @@ private:
             column_ = saved_.column;
             pen_ = saved_.pen;
             pendingWrap_ = false;
+            return i + 2;
+        }
+        if (kind == 'M') {
+            // Reverse index: on the top margin it scrolls the region down.
+            if (row_ == top_)
+                scrollDown();
+            else if (row_ > 1)
+                --row_;
             return i + 2;
         }
         if (kind != '[') {
@@ -162,9 +174,30 @@ private:
         case 'm':
             for (int p : n) attribute(p);
             break;
+        case 'r':
+            // Scroll margins; none given means the whole screen. The cursor goes home.
+            top_ = n[0] > 0 ? n[0] : 1;
+            bottom_ = n.size() > 1 && n[1] > 0 ? n[1] : rows_;
+            EXPECT_LT(top_, bottom_) << "scroll margins";
+            row_ = 1;
+            column_ = 1;
+            break;
         default: ADD_FAILURE() << "CSI " << body << final;
         }
         pendingWrap_ = false;
+    }
+
+    // The lines between the margins move one up (or down); the line that
+    // comes in is blank in the current colours, as xterm's erase does.
+    void scrollUp() {
+        for (int r = top_; r < bottom_; ++r)
+            for (int c = 1; c <= columns_; ++c) at(r, c) = at(r + 1, c);
+        for (int c = 1; c <= columns_; ++c) at(bottom_, c) = blank();
+    }
+    void scrollDown() {
+        for (int r = bottom_; r > top_; --r)
+            for (int c = 1; c <= columns_; ++c) at(r, c) = at(r - 1, c);
+        for (int c = 1; c <= columns_; ++c) at(top_, c) = blank();
     }
 
     void attribute(int p) {
@@ -187,6 +220,7 @@ private:
     int rows_, columns_;
     std::vector<ModelCell> cells_;
     int row_ = 1, column_ = 1;
+    int top_ = 1, bottom_;
     bool pendingWrap_ = false;
     bool cursorVisible_ = true;
     ModelCell pen_;
