@@ -92,7 +92,8 @@ int ScreenRenderer::rowsMatching(const ScreenBuffer& screen, int shift) const {
 // scroll region, and only the rows that came in are drawn afterwards.
 void ScreenRenderer::scrollIfWorthIt(const ScreenBuffer& screen, std::string& out) {
     const int inPlace = rowsMatching(screen, 0);
-    if (inPlace == scrollRows) return;
+    // A scroll can only pay where enough rows changed (not for a typed key).
+    if (scrollRows - inPlace < scrollMinimumRows) return;
     int bestShift = 0;
     int bestRows = inPlace + scrollMinimumRows - 1;
     for (int shift = 1 - scrollRows; shift < scrollRows; ++shift) {
