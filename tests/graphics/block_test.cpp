@@ -6,12 +6,16 @@
 #include "graphics/block.h"
 #include "graphics/block_state.h"
 #include "support/session.h"
+#include "support/view_check.h"
 
 namespace {
 
 // The fixture page: every cell differs from its neighbours in both
 // directions, so a shifted, smeared or lost character shows.
-char original(int line, int column) { return static_cast<char>('!' + (line * 7 + column) % 90); }
+char original(int line, int column) {
+    static const Page page = distinctPage();
+    return static_cast<char>(page[static_cast<std::size_t>(line - 1)][static_cast<std::size_t>(column - 1)]);
+}
 
 struct PageCell {
     int line;
@@ -26,16 +30,10 @@ struct Area {
     }
 };
 
-// A session in the editor on the fixture page, the view from line 1.
-Session onFixturePage() {
-    Session s;
-    for (int line = 1; line <= Document::lineCount; ++line) {
-        std::string text;
-        for (int column = 1; column <= Document::lineLength; ++column) text += original(line, column);
-        s.put(line, 1, text);
-    }
+// Puts the session in the editor on the fixture page, the view from line 1.
+void onFixturePage(Session& s) {
+    fillDistinct(s);
     s.enter();
-    return s;
 }
 
 // Puts the cursor on a page cell: from the first screen, or with the view
@@ -102,7 +100,8 @@ void expectBlockEnded(Session& s) {
 }
 
 TEST(BMark, MarksShowInThePageAndOnScreenAndKeepTheRealCharacters) {
-    Session s = onFixturePage();
+    Session s;
+    onFixturePage(s);
     markCorners(s, {3, 7}, {5, 9});
     for (const PageCell& c : {PageCell{3, 7}, PageCell{5, 9}}) {
         EXPECT_EQ(s.ed.document.at(c.line, c.column), blockMarkCharacter);
@@ -115,7 +114,8 @@ TEST(BMark, MarksShowInThePageAndOnScreenAndKeepTheRealCharacters) {
 }
 
 TEST(BMark, OnTheLastCellOfRow24TheViewStays) {
-    Session s = onFixturePage();
+    Session s;
+    onFixturePage(s);
     startBlock(s, {24, 80});
     EXPECT_EQ(s.ed.document.at(24, 80), blockMarkCharacter);
     EXPECT_EQ(s.screen().cell(24, 80).code, blockMarkCharacter);
@@ -124,7 +124,8 @@ TEST(BMark, OnTheLastCellOfRow24TheViewStays) {
 }
 
 TEST(BMark, RefusedWithoutBlockMode) {
-    Session s = onFixturePage();
+    Session s;
+    onFixturePage(s);
     s.at(3, 50);
     s.press("C-F4");
     EXPECT_EQ(s.screen().beeps(), 1u);
@@ -144,7 +145,8 @@ void expectMessage(Session& s, const std::string& message) {
 }
 
 TEST(BMark, TheSameCellTwiceIsRefusedAndAnotherCellStillWorks) {
-    Session s = onFixturePage();
+    Session s;
+    onFixturePage(s);
     startBlock(s, {3, 50});
     s.press("C-F4");
     EXPECT_EQ(s.screen().beeps(), 1u);
@@ -157,7 +159,8 @@ TEST(BMark, TheSameCellTwiceIsRefusedAndAnotherCellStillWorks) {
 }
 
 TEST(BMark, AThirdCornerIsRefused) {
-    Session s = onFixturePage();
+    Session s;
+    onFixturePage(s);
     markCorners(s, {3, 50}, {6, 60});
     s.at(10, 55);
     bMark(s.ed);  // called directly: the key loop would set the colours back itself
@@ -169,7 +172,8 @@ TEST(BMark, AThirdCornerIsRefused) {
 }
 
 TEST(BMode, OffPutsTheRealCharactersBackAndForgetsTheCorners) {
-    Session s = onFixturePage();
+    Session s;
+    onFixturePage(s);
     markCorners(s, {2, 5}, {40, 30});  // the first corner is off the screen now
     s.at(7, 7);
     s.press("C-F3");
@@ -182,7 +186,8 @@ TEST(BMode, OffPutsTheRealCharactersBackAndForgetsTheCorners) {
 }
 
 TEST(BMode, AMarkShiftedByDelStaysAndTheCornerCellGetsItsCharacter) {
-    Session s = onFixturePage();
+    Session s;
+    onFixturePage(s);
     startBlock(s, {5, 10});
     s.at(5, 4);
     s.press("DC C-F3");
@@ -195,7 +200,8 @@ TEST(BMode, AMarkShiftedByDelStaysAndTheCornerCellGetsItsCharacter) {
 class BlockOperationRefused : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BlockOperationRefused, WithoutBlockModeNothingHappens) {
-    Session s = onFixturePage();
+    Session s;
+    onFixturePage(s);
     s.at(8, 8);
     s.press(GetParam());
     EXPECT_EQ(s.screen().beeps(), 1u);
@@ -204,7 +210,8 @@ TEST_P(BlockOperationRefused, WithoutBlockModeNothingHappens) {
 }
 
 TEST_P(BlockOperationRefused, WithOneCornerBlockModeAndTheCornerStay) {
-    Session s = onFixturePage();
+    Session s;
+    onFixturePage(s);
     startBlock(s, {3, 3});
     s.at(8, 8);
     s.press(GetParam());
@@ -221,7 +228,8 @@ TEST(BErase, BlanksTheRectangleOfAnyTwoCorners) {
     // Rows 5-10, columns 12-20, from corners given in each order.
     for (const auto& [first, second] : {std::pair{PageCell{10, 20}, PageCell{5, 12}},
                                         std::pair{PageCell{5, 20}, PageCell{10, 12}}}) {
-        Session s = onFixturePage();
+        Session s;
+        onFixturePage(s);
         markCorners(s, first, second);
         s.at(15, 1);
         s.press("C-F5");
@@ -246,7 +254,8 @@ class BlockPaste : public ::testing::TestWithParam<PasteCase> {};
 
 TEST_P(BlockPaste, TheBlockLandsAtTheCursorAsItWasBefore) {
     const PasteCase& c = GetParam();
-    Session s = onFixturePage();
+    Session s;
+    onFixturePage(s);
     markCorners(s, c.first, c.second);
     cursorTo(s, c.to);
     const int row = s.screen().cursorRow();

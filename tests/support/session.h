@@ -13,6 +13,9 @@ struct Session {
     Editor ed{console, files};
 
     Session();
+    // The editor refers to this session's console and files: never copied.
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // Enters the editor (blank view from line 1, cursor home) without keys.
     void enter();
