@@ -7,11 +7,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "cases/case_folder.h"
 #include "e2e/tmux_pane.h"
+#include "support/read_file.h"
 #include "support/key_names.h"
 
 namespace fs = std::filesystem;
@@ -70,7 +70,7 @@ TEST_P(Replay, Case) {
     const auto matches = [&] {
         if (folder.screen && paneScreen(pane) != *folder.screen) return false;
         for (const auto& [name, bytes] : folder.pictures)
-            if (e2e::readFile(dir_ / name) != bytes) return false;
+            if (readFile(dir_ / name) != bytes) return false;
         return true;
     };
     ASSERT_TRUE(pane.waitUntil(matches)) << pane.screen();

@@ -7,21 +7,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "e2e/tmux_pane.h"
+#include "support/read_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using e2e::Pane;
 using e2e::haveTmux;
-using e2e::readFile;
 using e2e::run;
 using namespace std::chrono_literals;
 

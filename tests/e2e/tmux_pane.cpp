@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -31,11 +29,6 @@ std::string run(const std::string& command) {
 }
 
 bool haveTmux() { return !run("command -v tmux 2>/dev/null").empty(); }
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 Pane::Pane(const fs::path& dir, const std::string& command) {
     static int count = 0;

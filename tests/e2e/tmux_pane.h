@@ -11,7 +11,6 @@ std::string quote(const std::string& text);
 // Runs a shell command and returns what it printed.
 std::string run(const std::string& command);
 bool haveTmux();
-std::string readFile(const std::filesystem::path& path);
 
 // One tmux server of its own, with one 80 x 25 pane running `command` in
 // `dir`. The pane stays after the command ends, so its last screen and

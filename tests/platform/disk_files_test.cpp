@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "core/picture_file.h"
 #include "platform/disk_files.h"
 #include "platform/scripted_console.h"
 #include "core/editor.h"
 #include "recovery/failure.h"
+#include "support/read_file.h"
 
 namespace fs = std::filesystem;
 
@@ -33,12 +33,6 @@ protected:
     }
     static void writeFile(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static std::string readFile(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        return buffer.str();
     }
     static std::size_t entries() {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator("."), fs::directory_iterator()));
