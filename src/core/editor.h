@@ -1,11 +1,11 @@
 #pragma once
-#include "chart/chart_parameters.h"
+#include "core/chart_parameters.h"
 #include "core/document.h"
 #include "core/editor_state.h"
-#include "graphics/block_state.h"
+#include "core/block_state.h"
 #include "platform/console.h"
 #include "platform/file_services.h"
-#include "print/print_effects.h"
+#include "core/print_effects.h"
 
 // Where the key loop goes after the key just handled.
 enum class EditorExit { none, titleScreen };

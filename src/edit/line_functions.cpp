@@ -5,7 +5,7 @@
 
 #include "core/editor.h"
 #include "core/view.h"
-#include "graphics/graphic_keys.h"
+#include "graphics/graphic_keys.h"  // a graphic key gives its character as the fill character
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/editor.h"
 #include "core/view.h"
-#include "graphics/graphic_keys.h"
+#include "graphics/graphic_keys.h"  // typed keys go through G MODE and the graphic key characters
 
 std::uint8_t storeCharacter(Editor& ed, std::uint8_t k) {
     k = applyGraphicMode(ed, k);

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "recovery/failure.h"
+#include "platform/failure.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "recovery/failure.h"
+#include "platform/failure.h"
 
 struct Editor;
 

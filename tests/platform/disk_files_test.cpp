@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/picture_file.h"
+#include "file/picture_file.h"
 #include "platform/disk_files.h"
 #include "platform/scripted_console.h"
 #include "core/editor.h"
-#include "recovery/failure.h"
+#include "platform/failure.h"
 #include "support/read_file.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "recovery/failure.h"
+#include "platform/failure.h"
 
 namespace {
 

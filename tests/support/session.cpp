@@ -1,7 +1,7 @@
 #include "support/session.h"
 
-#include "core/editor_loop.h"
-#include "core/startup.h"
+#include "app/editor_loop.h"
+#include "app/startup.h"
 #include "support/key_names.h"
 
 Session::Session() = default;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "core/editor_loop.h"
+#include "app/editor_loop.h"
 #include "platform/disk_files.h"
 #include "platform/terminal/screen_renderer.h"
 #include "platform/terminal/terminal_model.h"

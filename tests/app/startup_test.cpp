@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "support/session.h"
 
 namespace {

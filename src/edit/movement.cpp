@@ -1,4 +1,4 @@
-#include "core/movement.h"
+#include "edit/movement.h"
 
 #include "core/editor.h"
 #include "core/view.h"

@@ -1,4 +1,4 @@
-#include "chart/entry_fields.h"
+#include "core/entry_fields.h"
 
 #include "core/editor.h"
 

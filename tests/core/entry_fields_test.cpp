@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chart/entry_fields.h"
+#include "core/entry_fields.h"
 #include "support/key_names.h"
 #include "support/session.h"
 

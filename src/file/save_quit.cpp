@@ -1,12 +1,12 @@
-#include "core/save_quit.h"
+#include "file/save_quit.h"
 
 #include <string>
 
 #include "core/editor.h"
 #include "core/input_line.h"
-#include "core/picture_file.h"
+#include "file/picture_file.h"
 #include "core/view.h"
-#include "recovery/failure.h"
+#include "platform/failure.h"
 
 namespace {
 

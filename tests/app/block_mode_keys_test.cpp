@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/dispatch.h"
+#include "app/dispatch.h"
 #include "support/session.h"
 
 namespace {

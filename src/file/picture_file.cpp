@@ -1,9 +1,9 @@
-#include "core/picture_file.h"
+#include "file/picture_file.h"
 
 #include <algorithm>
 
 #include "core/editor.h"
-#include "recovery/recovery.h"
+#include "recovery/recovery.h"  // every open, read and write is repeated or abandoned as the user decides
 
 void loadDocument(Editor& ed, const std::string& name) {
     std::uint64_t length = 0;

@@ -1,9 +1,9 @@
-#include "core/search.h"
+#include "edit/search.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "chart/entry_fields.h"
+#include "core/entry_fields.h"
 #include "core/editor.h"
 #include "core/view.h"
 

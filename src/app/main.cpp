@@ -2,7 +2,7 @@
 #include <exception>
 
 #include "core/editor.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "platform/disk_files.h"
 #include "platform/terminal/terminal_console.h"
 #include "recovery/emergency_save.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "core/dispatch.h"
+#include "app/dispatch.h"
 #include "support/session.h"
 
 namespace {

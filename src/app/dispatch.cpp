@@ -1,13 +1,13 @@
-#include "core/dispatch.h"
+#include "app/dispatch.h"
 
 #include <array>
 
 #include "chart/chart.h"
 #include "core/editor.h"
-#include "core/editor_loop.h"
-#include "core/movement.h"
-#include "core/save_quit.h"
-#include "core/search.h"
+#include "app/editor_loop.h"
+#include "edit/movement.h"
+#include "file/save_quit.h"
+#include "edit/search.h"
 #include "edit/flow_symbols.h"
 #include "edit/line_functions.h"
 #include "edit/typing.h"

@@ -1,6 +1,6 @@
-#include "core/editor_loop.h"
+#include "app/editor_loop.h"
 
-#include "core/dispatch.h"
+#include "app/dispatch.h"
 #include "core/editor.h"
 #include "core/view.h"
 

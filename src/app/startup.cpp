@@ -1,12 +1,12 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <string>
 #include <vector>
 
 #include "core/editor.h"
-#include "core/editor_loop.h"
+#include "app/editor_loop.h"
 #include "core/input_line.h"
-#include "core/picture_file.h"
+#include "file/picture_file.h"
 #include "help/help_pages.h"
 #include "recovery/recovery.h"
 
