@@ -1,6 +1,0 @@
-#include "chart/chart.h"
-
-#include "core/editor.h"
-
-void chart(Editor&) {}
-void chartV(Editor&) {}

@@ -1,0 +1,27 @@
+#include "chart/chart.h"
+#include "chart/chart_layout.h"
+#include "core/editor.h"
+
+void chartV(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    const ChartParameters& p = ed.chart;
+    if (p.parameterCount == 0) {
+        screen.beep();
+        return;
+    }
+    const int row = screen.cursorRow();
+    const int column = screen.cursorColumn();
+    showChartTitle(ed);
+    showOriginLine(ed, p);
+    showLengthLine(ed, p);
+    showCountLabel(ed);
+    showField(ed, countField, p.parameterCount);
+    for (int i = 1; i <= p.parameterCount; ++i) showParameterNumber(ed, i, 7);
+    for (int i = 1; i <= p.parameterCount; ++i) showParameterValue(ed, i, p.parameterValues[static_cast<std::size_t>(i - 1)]);
+    screen.setColor(15, 0);
+    screen.locate(25, 1);
+    screen.printText("Hit any Key to continue edit ... ");
+    screen.setColor(7, 0);
+    ed.waitKey();
+    returnToPage(ed, row, column);
+}
