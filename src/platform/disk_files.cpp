@@ -112,6 +112,7 @@ public:
     void writeRecord(int n, const Record& record) override {
         writeAll(fd_.get(), record.data(), record.size(), static_cast<off_t>(n - 1) * 80);
     }
+    void writeAt(std::string_view bytes, off_t offset) { writeAll(fd_.get(), bytes.data(), bytes.size(), offset); }
     void commit() override {
         // Bytes past record 88 of the old file stay as they were.
         if (!tail_.empty()) writeAll(fd_.get(), tail_.data(), tail_.size(), 88 * 80);
@@ -184,7 +185,11 @@ std::unique_ptr<RecordReader> DiskFiles::openForReading(const std::string& name)
     return reader;
 }
 
-std::unique_ptr<RecordWriter> DiskFiles::openForWriting(const std::string& name) {
+namespace {
+
+// A new copy of the file `name` made beside it, to be renamed into its place;
+// with `keepTail`, the old file's bytes past record 88 go into the copy too.
+std::unique_ptr<DiskWriter> openBeside(const std::string& name, bool keepTail) {
     const std::string target = resolveTarget(name);
     mode_t mode = 0666;
     std::string tail;
@@ -200,7 +205,7 @@ std::unique_ptr<RecordWriter> DiskFiles::openForWriting(const std::string& name)
         int old = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (old < 0) fail("open " + name);
         FileDescriptor oldFd(old);
-        if (st.st_size > 88 * 80) tail = readFrom(old, 88 * 80);
+        if (keepTail && st.st_size > 88 * 80) tail = readFrom(old, 88 * 80);
         mode = st.st_mode & 07777;
     } else if (errno != ENOENT) {
         fail("open " + name);
@@ -222,4 +227,14 @@ std::unique_ptr<RecordWriter> DiskFiles::openForWriting(const std::string& name)
         fail("open " + name);
     }
     return std::make_unique<DiskWriter>(target, temporary, fd, std::move(tail));
+}
+
+}  // namespace
+
+std::unique_ptr<RecordWriter> DiskFiles::openForWriting(const std::string& name) { return openBeside(name, true); }
+
+void replaceWholeFile(const std::string& name, std::string_view bytes) {
+    auto writer = openBeside(name, false);
+    writer->writeAt(bytes, 0);
+    writer->commit();
 }

@@ -1,0 +1,137 @@
+#include "convert/cell_drawing.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+enum Arm { up, down, left, right };
+
+// The arms of the line characters 179-218 from the middle of the cell to its
+// edges, in the order up, down, left, right: 0 none, 1 single, 2 double.
+constexpr std::array<const char*, 40> armsOf{
+    "1100", "1110", "1120", "2210", "0210", "0120", "2220", "2200",  // 179 │ ┤ ╡ ╢ ╖ ╕ ╣ ║
+    "0220", "2020", "2010", "1020", "0110", "1001", "1011", "0111",  // 187 ╗ ╝ ╜ ╛ ┐ └ ┴ ┬
+    "1101", "0011", "1111", "1102", "2201", "2002", "0202", "2022",  // 195 ├ ─ ┼ ╞ ╟ ╚ ╔ ╩
+    "0222", "2202", "0022", "2222", "1022", "2011", "0122", "0211",  // 203 ╦ ╠ ═ ╬ ╧ ╨ ╤ ╥
+    "2001", "1002", "0102", "0201", "2211", "1122", "1010", "0101",  // 211 ╙ ╘ ╒ ╓ ╫ ╪ ┘ ┌
+};
+
+Arm opposite(Arm a) { return a == up ? down : a == down ? up : a == left ? right : left; }
+
+// The arm across `a` on the side of a rail offset: left or up below zero.
+Arm across(Arm a, double offset) {
+    const bool vertical = a == up || a == down;
+    if (offset < 0) return vertical ? left : up;
+    return vertical ? right : down;
+}
+
+// Adds the line characters' rails: each arm's rail (two for a double arm)
+// runs from the cell's edge to where it meets the arms across it, and on
+// through the middle where the opposite arm goes on.
+void addLines(cairo_t* cr, const char* arms, const CellBox& c, double t, double g) {
+    auto weight = [&](Arm a) { return arms[a] - '0'; };
+    const double cx = c.x + c.width / 2, cy = c.y + c.height / 2;
+    for (Arm a : {up, down, left, right}) {
+        const int w = weight(a);
+        if (w == 0) continue;
+        const bool vertical = a == up || a == down;
+        const int sideA = weight(across(a, -1)), sideB = weight(across(a, 1));
+        std::vector<double> offsets = w == 2 ? std::vector<double>{-g, g} : std::vector<double>{0};
+        for (double o : offsets) {
+            // s: how far from the middle, towards this arm's edge, the rail stops.
+            double s = 0;
+            if (w == 2) {
+                if (weight(across(a, o)) == 2) s = g;  // meets the near rail of a double arm across
+                else if (weight(opposite(a)) > 0) s = 0;
+                else s = (sideA == 2 || sideB == 2) ? -g : 0;  // turns into the far rail
+            } else if (weight(opposite(a)) == 0) {
+                if (sideA > 0 && sideB > 0) s = (sideA == 2) ? g : 0;  // ends at a line that goes through
+                else s = (sideA == 2 || sideB == 2) ? -g : 0;
+            }
+            const double inner = s - t / 2, outer = vertical ? c.height / 2 : c.width / 2;
+            if (vertical) {
+                const double y0 = a == up ? cy - outer : cy + inner;
+                cairo_rectangle(cr, cx + o - t / 2, y0, t, outer - inner);
+            } else {
+                const double x0 = a == left ? cx - outer : cx + inner;
+                cairo_rectangle(cr, x0, cy + o - t / 2, outer - inner, t);
+            }
+        }
+    }
+}
+
+// The three shades as squares of a checked pattern; each cell holds an even
+// number of squares each way, so the pattern runs on across cells.
+void addShade(cairo_t* cr, std::uint8_t code, const CellBox& c) {
+    const int across = 4;
+    const int down = 2 * std::max(1, static_cast<int>(std::lround(2 * c.height / c.width)));
+    const double w = c.width / across, h = c.height / down;
+    for (int j = 0; j < down; ++j)
+        for (int i = 0; i < across; ++i) {
+            const bool on = code == 176   ? (i % 2 == 0 && j % 2 == 0)
+                            : code == 177 ? (i + j) % 2 == 0
+                                          : !(i % 2 == 1 && j % 2 == 1);
+            if (on) cairo_rectangle(cr, c.x + i * w, c.y + j * h, w, h);
+        }
+}
+
+}  // namespace
+
+bool addCellShapes(cairo_t* cr, std::uint8_t code, const CellBox& c, double stroke, double railGap) {
+    if (code >= 176 && code <= 178) {
+        addShade(cr, code, c);
+    } else if (code >= 179 && code <= 218) {
+        addLines(cr, armsOf[static_cast<std::size_t>(code - 179)], c, stroke, railGap);
+    } else if (code == 219) {
+        cairo_rectangle(cr, c.x, c.y, c.width, c.height);
+    } else if (code == 220) {
+        cairo_rectangle(cr, c.x, c.y + c.height / 2, c.width, c.height / 2);
+    } else if (code == 221) {
+        cairo_rectangle(cr, c.x, c.y, c.width / 2, c.height);
+    } else if (code == 222) {
+        cairo_rectangle(cr, c.x + c.width / 2, c.y, c.width / 2, c.height);
+    } else if (code == 223) {
+        cairo_rectangle(cr, c.x, c.y, c.width, c.height / 2);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+CellFont::CellFont(double cellWidth, double cellHeight, bool bold, bool italic)
+    : face_(cairo_toy_font_face_create("DejaVu Sans Mono", italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                                       bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL)),
+      cellWidth_(cellWidth) {
+    // DejaVu Sans Mono advances 1233/2048 of its size and reaches from 0.76
+    // of the size above the baseline to 0.24 below: scaled so that a glyph's
+    // advance is the cell's width and its height the cell's.
+    constexpr double advance = 1233.0 / 2048.0;
+    const double height = cellHeight * 0.9;
+    cairo_matrix_init_scale(&matrix_, cellWidth / advance, height);
+    baseline_ = cellHeight * 0.05 + height * 0.76;
+}
+
+CellFont::~CellFont() { cairo_font_face_destroy(face_); }
+
+void CellFont::show(cairo_t* cr, double x, double top, std::string_view text, double advance) const {
+    if (text.empty()) return;
+    if (advance == 0) advance = cellWidth_;
+    cairo_set_font_face(cr, face_);
+    cairo_set_font_matrix(cr, &matrix_);
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+    cairo_glyph_t* glyphs = nullptr;
+    int glyphCount = 0;
+    cairo_text_cluster_t* clusters = nullptr;
+    int clusterCount = 0;
+    cairo_text_cluster_flags_t flags{};
+    if (cairo_scaled_font_text_to_glyphs(font, x, top + baseline_, text.data(), static_cast<int>(text.size()), &glyphs,
+                                         &glyphCount, &clusters, &clusterCount, &flags) != CAIRO_STATUS_SUCCESS)
+        return;
+    for (int i = 0; i < glyphCount; ++i) glyphs[i].x = x + i * advance;
+    cairo_show_text_glyphs(cr, text.data(), static_cast<int>(text.size()), glyphs, glyphCount, clusters, clusterCount,
+                           flags);
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The forms a file can take for the converter.
+enum class Form { img, txt, png, pdf, prn };
+
+// One run of vellora-convert, as the command line asks for it.
+struct ConvertRequest {
+    std::string input;   // a name, or "-" for standard input
+    std::string output;  // a name, or "-" for standard output
+    Form from = Form::img;
+    Form to = Form::txt;
+    bool full = false;   // the whole page instead of the used area / trimmed text
+    bool light = false;  // black on white instead of light grey on black
+    bool crop = false;   // import: cut what does not fit instead of refusing it
+    std::optional<char32_t> replacement;  // import: stands for characters the code page lacks
+    std::string font = "80x25";           // picture PNG: the cell font
+    int scale = 1;                        // PNG: pixels per pixel
+    int page = 1;                         // printout PNG: which page
+};
+
+// What the command line asks for: a conversion, the usage text or the version.
+struct CommandLine {
+    enum class Action { convert, help, version } action = Action::convert;
+    ConvertRequest request;
+};
+
+// A command line that cannot be carried out; the text says why in one line.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program name. Throws UsageError.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The name of a form as the options spell it ("txt", "img", ...).
+const char* formName(Form form);
+
+// The text shown by --help.
+extern const char* const usageText;

@@ -1,0 +1,33 @@
+// vellora-convert: pictures to UTF-8 text, PNG and PDF, text back into
+// pictures, and printouts as the pages a printer would make.
+#include <iostream>
+
+#include "convert/command_line.h"
+#include "convert/convert.h"
+#include "convert/convert_error.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        const CommandLine line = parseCommandLine(arguments);
+        if (line.action == CommandLine::Action::help) {
+            std::cout << usageText;
+            return 0;
+        }
+        if (line.action == CommandLine::Action::version) {
+            std::cout << "vellora-convert " VELLORA_VERSION "\n";
+            return 0;
+        }
+        convert(line.request);
+        return 0;
+    } catch (const UsageError& e) {
+        std::cerr << "vellora-convert: " << e.what() << "\n";
+        return 2;
+    } catch (const ConvertError& e) {
+        std::cerr << "vellora-convert: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "vellora-convert: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/document.h"
+
+// The page as UTF-8 text, each code as the glyph the editor shows (code 0 a
+// blank). Trimmed: trailing blanks and trailing blank lines go; full: all 88
+// lines of 80 columns.
+std::string pictureToText(const Document& page, bool full);
+
+// How text is read into a page.
+struct TextImport {
+    std::optional<char32_t> replacement;  // put in place of characters code page 437 lacks
+    bool crop = false;                    // cut what passes column 80 or line 88
+};
+
+// The page a UTF-8 text shows: tabs to the next multiple of 8 columns, CR LF
+// or LF line ends, lines padded with blanks. Throws ConvertError naming the
+// line (and column) of text that does not fit or has no glyph.
+Document textToPicture(std::string_view text, const TextImport& how);

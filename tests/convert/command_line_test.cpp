@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "convert/command_line.h"
+
+namespace {
+
+std::string refusal(const std::vector<std::string>& arguments) {
+    try {
+        parseCommandLine(arguments);
+    } catch (const UsageError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(ConvertCommandLine, FormsFollowFromExtensionsOrOptions) {
+    struct Case {
+        std::vector<std::string> arguments;
+        Form from, to;
+    } cases[] = {
+        {{"PIC.IMG", "pic.txt"}, Form::img, Form::txt},
+        {{"pic.img", "out.PNG"}, Form::img, Form::png},
+        {{"a.b/PIC.Img", "x.pdf"}, Form::img, Form::pdf},
+        {{"notes.TXT", "NOTES.IMG"}, Form::txt, Form::img},
+        {{"PRINTER.PRN", "p.pdf"}, Form::prn, Form::pdf},
+        {{"--printout", "lp0", "p.png"}, Form::prn, Form::png},
+        {{"--from", "img", "-", "--to", "TXT", "-"}, Form::img, Form::txt},
+        {{"--from", "txt", "-", "out.img"}, Form::txt, Form::img},
+    };
+    for (const Case& c : cases) {
+        const ConvertRequest r = parseCommandLine(c.arguments).request;
+        EXPECT_EQ(r.from, c.from) << c.arguments[0];
+        EXPECT_EQ(r.to, c.to) << c.arguments[0];
+    }
+    EXPECT_EQ(parseCommandLine({"x", "--help"}).action, CommandLine::Action::help);
+    EXPECT_EQ(parseCommandLine({"--version"}).action, CommandLine::Action::version);
+    const ConvertRequest r = parseCommandLine({"--replace", "·", "--crop", "a.txt", "b.img"}).request;
+    EXPECT_EQ(r.replacement, U'·');
+    EXPECT_TRUE(r.crop);
+}
+
+TEST(ConvertCommandLine, RefusesWhatItCannotDo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"a.img"}, "give an input and an output name (see --help)"},
+        {{"-", "b.txt"}, "say the form of standard input with --from"},
+        {{"a.img", "-"}, "say the form of standard output with --to"},
+        {{"a.doc", "b.txt"}, "cannot tell the form of a.doc from its name: use --from"},
+        {{"a.txt", "b.pdf"}, "cannot convert txt to pdf (see --help)"},
+        {{"a.img", "b.prn"}, "cannot convert img to prn (see --help)"},
+        {{"--from", "gif", "a", "b.txt"}, "--from takes txt, img, png, pdf or prn, not \"gif\""},
+        {{"--scale", "9", "a.img", "b.png"}, "--scale takes a number from 1 to 8, not \"9\""},
+        {{"--page", "x", "a.prn", "b.png"}, "--page takes a number from 1 to 9999, not \"x\""},
+        {{"--replace", "ab", "a.txt", "b.img"}, "--replace takes one character of code page 437, not \"ab\""},
+        {{"--replace", "╭", "a.txt", "b.img"}, "--replace takes one character of code page 437, not \"╭\""},
+        {{"--font", "topaz", "a.img", "b.png"}, "--font takes 80x25, 80x50 or terminus, not \"topaz\""},
+        {{"--light", "a.img", "b.txt"}, "--light applies only to a picture's PNG or PDF"},
+        {{"--crop", "a.img", "b.txt"}, "--crop applies only to text read into a picture"},
+        {{"--page", "2", "a.prn", "b.pdf"}, "--page applies only to a printout's PNG"},
+        {{"--full", "a.prn", "b.pdf"}, "--full applies only to a picture's text or images"},
+        {{"--printout", "--from", "txt", "a", "b.img"}, "--printout and --from txt disagree"},
+        {{"--bold", "a.img", "b.png"}, "unknown option --bold (see --help)"},
+        {{"a.img", "b.png", "--scale"}, "--scale needs a value"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(refusal(c.arguments), c.message) << c.message;
+}
+
+}  // namespace
