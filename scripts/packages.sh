@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, when run as root
 # and something is missing. Sourced by the start and check scripts.
-need="g++ cmake ninja-build libgtest-dev libgmock-dev tmux"
+# vellora-convert draws with libansilove and cairo (through pkg-config) in
+# DejaVu Sans Mono; its tests read PDFs back with poppler-utils.
+need="g++ cmake ninja-build libgtest-dev libgmock-dev tmux pkg-config libansilove-dev libcairo2-dev fonts-dejavu-core poppler-utils"
 missing=""
 for package in $need; do
     dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"

@@ -1,0 +1,265 @@
+// Runs the real vellora-convert program on files in a directory of its own.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "support/read_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string ESC = "\x1b";
+
+// A decoded PNG whose pixels can be asked whether they carry ink.
+class Image {
+public:
+    explicit Image(const fs::path& png) : surface_(cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy) {}
+    bool ok() const { return cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(surface_.get()); }
+    int height() const { return cairo_image_surface_get_height(surface_.get()); }
+    // Brightness 0-255 of the pixel at (x, y).
+    int level(int x, int y) const {
+        const auto* row = cairo_image_surface_get_data(surface_.get()) + y * cairo_image_surface_get_stride(surface_.get());
+        const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) / 3;
+    }
+    // Whether every pixel from x0 to x1 on row y is brighter (or darker) than half.
+    bool rowLit(int y, int x0, int x1, bool dark = false) const {
+        for (int x = x0; x <= x1; ++x)
+            if ((level(x, y) > 60) == dark) return false;
+        return true;
+    }
+    bool anyRowLit(int y0, int y1, int x0, int x1, bool dark = false) const {
+        for (int y = y0; y <= y1; ++y)
+            if (rowLit(y, x0, x1, dark)) return true;
+        return false;
+    }
+    bool areaLit(int x0, int y0, int x1, int y1, bool dark = false) const {
+        for (int y = y0; y <= y1; ++y)
+            if (!rowLit(y, x0, x1, dark)) return false;
+        return true;
+    }
+    // Dark pixels in a rectangle, and the columns from the first to the last of them.
+    int ink(int x0, int y0, int x1, int y1) const {
+        int count = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) count += level(x, y) < 128;
+        return count;
+    }
+    int inkWidth(int x0, int y0, int x1, int y1) const {
+        int first = -1, last = -1;
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                if (level(x, y) < 128) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+        return first < 0 ? 0 : last - first + 1;
+    }
+
+private:
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
+};
+
+class ConvertProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        dir_ = fs::temp_directory_path() / ("vellora-convert-" + std::to_string(getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(dir_);
+    }
+    static void writeFile(const std::string& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    // Runs the program with `arguments` (shell words); its standard error is kept in `errors`.
+    int run(const std::string& arguments) {
+        const int status = std::system((std::string(VELLORA_CONVERT_BINARY) + " " + arguments + " 2>errors.log").c_str());
+        errors = readFile("errors.log");
+        fs::remove("errors.log");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::size_t entries() {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator("."), fs::directory_iterator()));
+    }
+    // A picture file made by the program itself from UTF-8 lines.
+    void writePicture(const std::string& name, const std::vector<std::string>& lines) {
+        std::string text;
+        for (const auto& l : lines) text += l + "\n";
+        writeFile("picture.txt", text);
+        ASSERT_EQ(run("picture.txt " + name), 0) << errors;
+        fs::remove("picture.txt");
+    }
+    // pdftoppm's rendering of page `page` of a PDF at 144 pixels an inch (a point is two pixels).
+    static Image renderPdf(const std::string& pdf, int page = 1) {
+        const std::string command = "pdftoppm -r 144 -png -singlefile -f " + std::to_string(page) + " -l " +
+                                    std::to_string(page) + " " + pdf + " rendered";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return Image("rendered.png");
+    }
+    static std::string shell(const std::string& command) {
+        std::string out;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            while (std::size_t got = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, got);
+            pclose(pipe);
+        }
+        return out;
+    }
+
+    std::string errors;
+
+private:
+    fs::path previous_;
+    fs::path dir_;
+};
+
+TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {
+    writeFile("bad.txt", "ok\nno ╭ here\n");
+    writeFile("good.txt", "fine\n");
+    writeFile("note.prn", "not a printout");
+    writeFile("one.prn", ESC + "Bx\r\n" + ESC + "A");
+    struct Case {
+        std::string arguments, output;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"missing.txt out.IMG", "out.IMG", 1, "cannot read missing.txt: No such file or directory"},
+        {"bad.txt out.IMG", "out.IMG", 1, "bad.txt: line 2, column 4: \"╭\" (U+256D) has no code-page-437 glyph"},
+        {"good.txt nowhere/out.IMG", "nowhere/out.IMG", 1, "cannot write nowhere/out.IMG"},
+        {"note.prn out.pdf", "out.pdf", 1, "note.prn: not a printout"},
+        {"--page 2 one.prn out.png", "out.png", 1, "one.prn: the printout has 1 page; there is no page 2"},
+        {"--bold good.txt out.IMG", "out.IMG", 2, "unknown option --bold"},
+        {". out.txt --from img", "out.txt", 1, "cannot read .: it is a directory"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = entries();
+        EXPECT_EQ(run(c.arguments), c.status) << c.arguments;
+        EXPECT_EQ(errors.rfind("vellora-convert: " + c.message, 0), 0u) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_FALSE(fs::exists(c.output)) << c.arguments;
+        EXPECT_EQ(entries(), before) << c.arguments;  // no half-written copy left beside it
+    }
+    // An OUT that exists stays as it was.
+    writeFile("out.IMG", "old");
+    EXPECT_EQ(run("bad.txt out.IMG"), 1);
+    EXPECT_EQ(readFile("out.IMG"), "old");
+    EXPECT_EQ(run("good.txt out.IMG"), 0) << errors;
+    EXPECT_EQ(readFile("out.IMG").size(), 7040u);
+}
+
+TEST_F(ConvertProgram, StandardInputAndOutput) {
+    writeFile("in.txt", "┌┐\n└┘\n");
+    EXPECT_EQ(run("--from txt - --to img - <in.txt >out.bin"), 0) << errors;
+    const std::string picture = readFile("out.bin");
+    ASSERT_EQ(picture.size(), 7040u);
+    EXPECT_EQ(picture.substr(0, 3), "\xDA\xBF ");
+    EXPECT_EQ(run("--from img - --to txt - <out.bin >back.txt"), 0) << errors;
+    EXPECT_EQ(readFile("back.txt"), "┌┐\n└┘\n");
+    EXPECT_EQ(run("--help >help.txt"), 0);
+    EXPECT_NE(readFile("help.txt").find("usage: vellora-convert"), std::string::npos);
+}
+
+TEST_F(ConvertProgram, PicturePngShowsCellsOfTheOwnFont) {
+    writePicture("PIC.IMG", {"──  █", "", "  x"});
+    ASSERT_EQ(run("--full PIC.IMG full.png"), 0) << errors;
+    const Image full("full.png");
+    ASSERT_TRUE(full.ok());
+    EXPECT_EQ(full.width(), 80 * 9);
+    EXPECT_EQ(full.height(), 88 * 16);
+    EXPECT_TRUE(full.anyRowLit(0, 15, 0, 17));      // ─ ─ joined across two cells, the 9th column too
+    EXPECT_TRUE(full.areaLit(36, 0, 44, 15));       // █ fills its cell
+    EXPECT_TRUE(full.areaLit(18, 0, 35, 15, true)); // the blanks between are black
+
+    ASSERT_EQ(run("PIC.IMG used.png"), 0) << errors;
+    const Image used("used.png");
+    EXPECT_EQ(used.width(), 6 * 9);    // columns 1-5 and one blank column
+    EXPECT_EQ(used.height(), 4 * 16);  // lines 1-3 and one blank line
+
+    ASSERT_EQ(run("--light --scale 2 PIC.IMG light.png"), 0) << errors;
+    const Image light("light.png");
+    EXPECT_EQ(light.width(), 6 * 9 * 2);
+    EXPECT_TRUE(light.areaLit(72, 0, 89, 31, true));  // black block on white
+    EXPECT_TRUE(light.areaLit(40, 0, 71, 31));
+}
+
+TEST_F(ConvertProgram, PicturePdfDrawsShapesAndKeepsText) {
+    writePicture("PIC.IMG", {"──  █  Hello World", "║░"});
+    ASSERT_EQ(run("--full PIC.IMG pic.pdf"), 0) << errors;
+    EXPECT_NE(shell("pdfinfo pic.pdf").find("Pages:           1"), std::string::npos);
+    EXPECT_NE(shell("pdftotext pic.pdf -").find("Hello World"), std::string::npos);
+    const Image page = renderPdf("pic.pdf");
+    ASSERT_TRUE(page.ok());
+    EXPECT_EQ(page.width(), 80 * 12);  // 6-point cells
+    EXPECT_EQ(page.height(), 88 * 24);
+    EXPECT_TRUE(page.anyRowLit(0, 23, 0, 23));   // ─ ─ without a seam
+    EXPECT_TRUE(page.areaLit(48, 0, 59, 23));    // █ fills its cell
+    EXPECT_TRUE(page.areaLit(24, 0, 47, 23, true));
+    // ║ is two rails with black between them; ░ lights about a quarter of its cell.
+    EXPECT_FALSE(page.anyRowLit(24, 47, 3, 9, true) || page.anyRowLit(24, 47, 3, 9));
+    const int shade = 12 * 24 - page.ink(12, 24, 23, 47);
+    EXPECT_GT(shade, 12 * 24 / 6);
+    EXPECT_LT(shade, 12 * 24 / 3);
+    ASSERT_EQ(run("--light PIC.IMG light.pdf"), 0) << errors;
+    const Image light = renderPdf("light.pdf");
+    EXPECT_TRUE(light.areaLit(0, 0, 5, 5));  // the border cell is white paper
+}
+
+TEST_F(ConvertProgram, PrintoutShowsEveryEffect) {
+    // Four lines of the same letters: plain, bold, double width, underlined;
+    // then a second printout.
+    const std::string letters = "HHHH";
+    writeFile("PRINTER.PRN", ESC + "B" + letters + "\r\n" + ESC + "!" + letters + ESC + "\"" + "\r\n" + "\x0e" + letters +
+                                 "\x0f" + "\r\n" + ESC + "X" + letters + ESC + "Y" + "\r\n" + ESC + "i1" + "slant" +
+                                 ESC + "i0" + "\r\n" + ESC + "A" + ESC + "0" + "second printout\r\n" + ESC + "1");
+    ASSERT_EQ(run("PRINTER.PRN out.pdf"), 0) << errors;
+    EXPECT_NE(shell("pdfinfo out.pdf").find("Pages:           2"), std::string::npos);
+    const std::string text = shell("pdftotext out.pdf -");
+    EXPECT_NE(text.find("HHHH"), std::string::npos);
+    EXPECT_NE(text.find("slant"), std::string::npos);
+    EXPECT_NE(text.find("second printout"), std::string::npos);
+
+    ASSERT_EQ(run("PRINTER.PRN out.png"), 0) << errors;
+    const Image sheet("out.png");
+    ASSERT_TRUE(sheet.ok());
+    EXPECT_EQ(sheet.width(), 1020);  // 8.5 x 11 inches at 120 pixels an inch
+    EXPECT_EQ(sheet.height(), 1320);
+    // Lines of 1/8 inch are 15 pixels; the text starts a quarter inch (30 pixels) in.
+    auto lineInk = [&](int line) { return sheet.ink(30, line * 15, 30 + 96, line * 15 + 13); };
+    auto lineWidth = [&](int line) { return sheet.inkWidth(30, line * 15, 30 + 120, line * 15 + 13); };
+    ASSERT_GT(lineInk(0), 50);
+    EXPECT_GT(lineInk(1), lineInk(0) * 5 / 4);  // bold strokes are wider
+    EXPECT_NEAR(lineWidth(2), 2 * lineWidth(0), lineWidth(0) / 5);  // double width twice as wide
+    EXPECT_TRUE(sheet.rowLit(4 * 15 - 1, 30, 30 + 47, true));  // the underline row under all four letters
+    EXPECT_FALSE(sheet.rowLit(1 * 15 - 1, 30, 30 + 47, true));
+    ASSERT_EQ(run("--page 2 PRINTER.PRN second.png"), 0) << errors;
+    EXPECT_GT(Image("second.png").ink(30, 0, 30 + 180, 14), 50);
+}
+
+TEST_F(ConvertProgram, PrintoutBoxLinesJoinAcrossLines) {
+    // ┌─┐ over │ │ at 1/8 inch: the vertical strokes run on from one line into the next.
+    const std::string g = ESC + "#";
+    const std::string back = ESC + "$";
+    writeFile("box.prn", ESC + "B" + g + "\xB8" + back + g + "\xB5" + back + g + "\xB9" + back + "\r\n" + g + "\xB6" +
+                             back + " " + g + "\xB6" + back + "\r\n" + ESC + "A");
+    ASSERT_EQ(run("box.prn box.pdf"), 0) << errors;
+    const Image page = renderPdf("box.pdf");
+    // Column 1's middle is 0.3 inch in (43 pixels at 144); lines are 18 pixels.
+    bool joined = true;
+    for (int y = 9; y < 36; ++y) joined = joined && page.level(43, y) < 128;
+    EXPECT_TRUE(joined);
+    EXPECT_TRUE(page.rowLit(9, 43, 43 + 2 * 14, true));  // ─ joined to both corners
+}
+
+}  // namespace
