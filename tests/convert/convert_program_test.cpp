@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "support/read_file.h"
+#include "support/scratch_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -68,18 +69,6 @@ private:
 
 class ConvertProgram : public testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("vellora-convert-" + std::to_string(getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
     static void writeFile(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
     }
@@ -118,11 +107,8 @@ protected:
         return out;
     }
 
+    ScratchDirectory scratch_{"vellora-convert-"};
     std::string errors;
-
-private:
-    fs::path previous_;
-    fs::path dir_;
 };
 
 TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {

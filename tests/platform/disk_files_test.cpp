@@ -11,6 +11,7 @@
 #include "core/editor.h"
 #include "platform/failure.h"
 #include "support/read_file.h"
+#include "support/scratch_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -19,18 +20,6 @@ namespace {
 // Each test runs in a fresh directory of its own.
 class DiskFilesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("vellora-disk-" + std::to_string(getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
     static void writeFile(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
     }
@@ -38,11 +27,8 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator("."), fs::directory_iterator()));
     }
 
+    ScratchDirectory scratch_{"vellora-disk-"};
     DiskFiles files;
-
-private:
-    fs::path previous_;
-    fs::path dir_;
 };
 
 // A page whose bytes run through every value.
