@@ -96,7 +96,7 @@ TEST(Printout, PaperRunsOnToTheNextSheetAfterElevenInches) {
 }
 
 TEST(Printout, RefusesBytesThatStartNoPrintout) {
-    for (const std::string bytes : {std::string(), std::string("hello"), ESC + "A" + "x"})
+    for (const std::string& bytes : {std::string(), std::string("hello"), ESC + "A" + "x"})
         EXPECT_THROW(readPrintout(bytes), ConvertError) << bytes;
 }
 
