@@ -113,6 +113,9 @@ TEST(KeysWithoutOperation, DoNothing) {
     s.enter();
     s.at(5, 5);
     s.press("ext:130 ext:131 ext:115 ext:116 ext:118 ext:132 ext:15 ext:30 ext:69 ext:74 chr:10 chr:11 chr:5");
+    // The codes the terminal's other keys arrive as: F11, F12 and their
+    // modifiers, Ctrl and Alt with the cursor pad, keypad 5, and keys the PC lacks.
+    s.press("ext:133 ext:134 ext:135 ext:140 ext:141 ext:145 ext:146 ext:162 ext:76 ext:143 ext:3 ext:1 ext:254");
     EXPECT_EQ(s.screen().cursorRow(), 5);
     EXPECT_EQ(s.screen().cursorColumn(), 5);
     for (int n = 1; n <= 24; ++n) EXPECT_EQ(s.line(n), std::string(80, ' '));

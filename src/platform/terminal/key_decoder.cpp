@@ -16,27 +16,31 @@ constexpr KeyCode typed(std::uint8_t c) { return KeyCode::typed(c); }
 constexpr KeyCode ext(std::uint8_t s) { return KeyCode::extended(s); }
 constexpr KeyCode none{};
 
-// What a named key gives alone (or with Shift), with Ctrl and with Alt; `none`
-// where the PC keyboard has no such chord the editor could use.
+// What a named key gives alone (or with Shift), with Ctrl and with Alt, as
+// the PC keyboard gives them; `other` where the PC has no such chord.
 struct NamedForms {
     KeyCode plain, withCtrl, withAlt;
 };
-constexpr std::array<NamedForms, 15> namedForms{{
+constexpr KeyCode other = ext(Scan::OtherKey);
+constexpr std::array<NamedForms, 16> namedForms{{
     {ext(Scan::Home), ext(Scan::CtrlHome), typed(7)},
     {ext(Scan::End), ext(Scan::CtrlEnd), typed(1)},
-    {ext(Scan::Up), none, typed(8)},
-    {ext(Scan::Down), none, typed(2)},
+    {ext(Scan::Up), ext(Scan::CtrlUp), typed(8)},
+    {ext(Scan::Down), ext(Scan::CtrlDown), typed(2)},
     {ext(Scan::Left), ext(Scan::CtrlLeft), typed(4)},
     {ext(Scan::Right), ext(Scan::CtrlRight), typed(6)},
     {ext(Scan::PgUp), ext(Scan::CtrlPgUp), typed(9)},
     {ext(Scan::PgDn), ext(Scan::CtrlPgDn), typed(3)},
-    {ext(Scan::Ins), none, none},
-    {ext(Scan::Del), none, none},
-    {typed(Code::Esc), none, none},
-    {typed(Code::Enter), none, none},
-    {typed(Code::Tab), none, none},
-    {typed(Code::Backspace), none, none},
+    {ext(Scan::Ins), ext(Scan::CtrlIns), ext(Scan::AltIns)},
+    {ext(Scan::Del), ext(Scan::CtrlDel), ext(Scan::AltDel)},
+    {typed(Code::Esc), other, ext(Scan::AltEsc)},
+    {typed(Code::Enter), typed(Code::LineFeed), ext(Scan::AltEnter)},
+    {typed(Code::Tab), ext(Scan::CtrlTab), ext(Scan::AltTab)},
+    {typed(Code::Backspace), other, ext(Scan::AltBackspace)},
+    // PrtSc alone prints the screen on the PC and gives no key.
     {none, ext(Scan::CtrlPrtSc), none},
+    // The keypad's 5 without Num Lock; Alt with it is code 5.
+    {ext(Scan::KeypadCentre), ext(Scan::CtrlKeypadCentre), typed(5)},
 }};
 
 // The PC keyboard's scan codes of the letters a to z, which Alt-letter gives.
@@ -50,7 +54,7 @@ KeyCode altCharacter(char32_t c) {
     if (c == '=') return ext(Scan::AltEquals);
     if (c >= 'a' && c <= 'z') return ext(letterScan[c - 'a']);
     if (c >= 'A' && c <= 'Z') return ext(letterScan[c - 'A']);
-    return none;
+    return other;
 }
 
 // The control byte a Ctrl chord makes, as xterm makes it; -1 where none.
@@ -72,12 +76,11 @@ int ctrlByte(char32_t c) {
 // A Ctrl chord's control byte as the editor's key.
 KeyCode fromCtrlByte(int byte) {
     switch (byte) {
-    case -1:
-    case 0: return none;
+    case -1: return other;
+    case 0: return ext(Scan::CtrlTwo);  // Ctrl-2, Ctrl-@ and Ctrl-Space: the NUL byte
     case 0x10:  // Ctrl-P: no terminal sends Ctrl-PrtSc, so Ctrl-P stands for it
     case 0x1c:  // what the Linux console sends for Ctrl-PrtSc
         return ext(Scan::CtrlPrtSc);
-    case 0x0a: return typed(Code::Enter);
     case 0x7f: return typed(Code::Backspace);
     default: return typed(static_cast<std::uint8_t>(byte));
     }
@@ -112,14 +115,14 @@ struct TildeKey {
     Named key;
     std::uint8_t modifiers;
 };
-constexpr std::array<TildeKey, 26> tildeKeys{{
+constexpr std::array<TildeKey, 28> tildeKeys{{
     {1, Named::home, 0},      {2, Named::insert, 0},  {3, Named::del, 0},      {4, Named::end, 0},
     {5, Named::pageUp, 0},    {6, Named::pageDown, 0}, {7, Named::home, 0},     {8, Named::end, 0},
     {11, Named::f1, 0},       {12, Named::f2, 0},      {13, Named::f3, 0},      {14, Named::f4, 0},
     {15, Named::f5, 0},       {17, Named::f6, 0},      {18, Named::f7, 0},      {19, Named::f8, 0},
-    {20, Named::f9, 0},       {21, Named::f10, 0},     {25, Named::f1, shift},  {26, Named::f2, shift},
-    {28, Named::f3, shift},   {29, Named::f4, shift},  {31, Named::f5, shift},  {32, Named::f6, shift},
-    {33, Named::f7, shift},   {34, Named::f8, shift},
+    {20, Named::f9, 0},       {21, Named::f10, 0},     {23, Named::f11, 0},     {24, Named::f12, 0},
+    {25, Named::f1, shift},   {26, Named::f2, shift},  {28, Named::f3, shift},  {29, Named::f4, shift},
+    {31, Named::f5, shift},   {32, Named::f6, shift},  {33, Named::f7, shift},  {34, Named::f8, shift},
 }};
 
 // The keys of the one-letter finals of CSI and SS3 sequences.
@@ -135,6 +138,7 @@ std::optional<Named> letterKey(char final) {
     case 'Q': return Named::f2;
     case 'R': return Named::f3;
     case 'S': return Named::f4;
+    case 'E': return Named::keypadCentre;  // xterm's keypad 5 without Num Lock
     default: return std::nullopt;
     }
 }
@@ -162,7 +166,7 @@ void KeyDecoder::expire() {
     } else if (unfinished.size() == 2 && unfinished[0] == escByte) {
         character(static_cast<std::uint8_t>(unfinished[1]), alt);  // ESC [ or ESC O typed with Alt
     } else if (unfinished[0] == escByte) {
-        emit(none);  // a cut-off sequence: one key's worth, dropped
+        emit(other);  // a cut-off sequence: one key the editor does not know
     }
     // An unfinished UTF-8 character is dropped.
 }
@@ -220,7 +224,7 @@ KeyDecoder::Step KeyDecoder::decodeCsi(std::string_view in) {
         if (final >= 'A' && final <= 'E')
             named(static_cast<Named>(static_cast<int>(Named::f1) + (final - 'A')), 0);
         else
-            emit(none);
+            emit(other);
         return {Step::Kind::done, i + 2};
     }
     // Parameter and intermediate bytes, then one final byte.
@@ -228,9 +232,9 @@ KeyDecoder::Step KeyDecoder::decodeCsi(std::string_view in) {
     if (i >= in.size()) return {Step::Kind::needMore};
     const auto final = static_cast<std::uint8_t>(in[i]);
     if (final < 0x40 || final > 0x7e) {
-        // Broken off by a byte no sequence holds: what came so far is
-        // dropped, and that byte starts the next key.
-        emit(none);
+        // Broken off by a byte no sequence holds: what came so far is one
+        // key the editor does not know, and that byte starts the next key.
+        emit(other);
         return {Step::Kind::done, i};
     }
     finishCsi(in.substr(2, i - 2), static_cast<char>(final));
@@ -252,6 +256,7 @@ void KeyDecoder::finishCsi(std::string_view body, char final) {
     const std::vector<int> p = parameters(body);
     const int first = p[0];
     const std::uint8_t modifiers = modifiersOf(p.size() > 1 ? p[1] : 0);
+    if (linuxConsole_ && final == 'P' && body.empty()) return;  // the Pause key: nothing
     if (auto key = letterKey(final)) {
         named(*key, modifiers);
         return;
@@ -270,10 +275,11 @@ void KeyDecoder::finishCsi(std::string_view body, char final) {
         case 127: named(Named::backspace, modifiers); return;
         case 57361: named(Named::printScreen, modifiers); return;
         }
+        if (kittyKeypad(first, modifiers)) return;
         if (first >= 0x20 && first < 0x110000 && !(first >= 0xE000 && first <= 0xF8FF))
             character(static_cast<char32_t>(first), modifiers);
         else
-            emit(none);
+            emit(other);  // kitty's codes of keys the PC lacks (F13 and up, media keys)
         return;
     case '~':
     case '^':
@@ -291,12 +297,35 @@ void KeyDecoder::finishCsi(std::string_view body, char final) {
                 return;
             }
         }
-        emit(none);
+        // The brackets of a paste hold no key; any other number is a key
+        // the editor does not know.
+        if (first != 200 && first != 201) emit(other);
         return;
     }
     default:
-        emit(none);
+        emit(other);
     }
+}
+
+// kitty's own codes for the keypad, sent while its keyboard protocol is on.
+bool KeyDecoder::kittyKeypad(int code, std::uint8_t modifiers) {
+    constexpr int firstKey = 57399, enterKey = 57414, firstPadKey = 57417, centreKey = 57427;
+    // 57399-57415: the digits 0-9, then . / * - +, Enter, =.
+    constexpr std::string_view characters = "0123456789./*-+\r=";
+    constexpr std::array<Named, 10> padKeys{Named::left,   Named::right,    Named::up,  Named::down,   Named::pageUp,
+                                            Named::pageDown, Named::home, Named::end, Named::insert, Named::del};
+    if (code == enterKey) {
+        named(Named::enter, modifiers);
+    } else if (code >= firstKey && code < firstKey + static_cast<int>(characters.size())) {
+        character(static_cast<unsigned char>(characters[static_cast<std::size_t>(code - firstKey)]), modifiers);
+    } else if (code >= firstPadKey && code < firstPadKey + static_cast<int>(padKeys.size())) {
+        named(padKeys[static_cast<std::size_t>(code - firstPadKey)], modifiers);
+    } else if (code == centreKey) {
+        named(Named::keypadCentre, modifiers);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 KeyDecoder::Step KeyDecoder::decodeSs3(std::string_view in) {
@@ -314,7 +343,7 @@ KeyDecoder::Step KeyDecoder::decodeSs3(std::string_view in) {
     else if (final == 'M')
         named(Named::enter, modifiers);  // keypad Enter
     else
-        emit(none);
+        emit(other);
     return {Step::Kind::done, i + 1};
 }
 
@@ -352,7 +381,7 @@ void KeyDecoder::controlByte(std::uint8_t byte, std::uint8_t modifiers) {
     case 0x08:
     case 0x7f: named(Named::backspace, modifiers); return;
     case 0x09: named(Named::tab, modifiers); return;
-    case 0x0a:
+    // Byte 0a is Ctrl-J, never Enter: no terminal sends it for Enter in raw mode.
     case 0x0d: named(Named::enter, modifiers); return;
     case escByte: named(Named::escape, modifiers); return;
     }
@@ -397,6 +426,15 @@ void KeyDecoder::named(Named key, std::uint8_t modifiers) {
         emit(ext(static_cast<std::uint8_t>(base + index)));
         return;
     }
+    if (key <= Named::f12) {
+        // The PC numbers F11 and F12 apart from F1-F10, two codes per modifier.
+        const std::uint8_t base = modifiers & alt    ? Scan::AltF11
+                                  : modifiers & ctrl ? Scan::CtrlF11
+                                  : modifiers & shift ? Scan::ShiftF11
+                                                      : Scan::F11;
+        emit(ext(static_cast<std::uint8_t>(base + index - static_cast<int>(Named::f11))));
+        return;
+    }
     const NamedForms& forms = namedForms[static_cast<std::size_t>(index - static_cast<int>(Named::home))];
     if (modifiers & alt)
         emit(forms.withAlt);
@@ -409,11 +447,8 @@ void KeyDecoder::named(Named key, std::uint8_t modifiers) {
 }
 
 void KeyDecoder::emit(KeyCode key) {
-    if (key == none) {
-        takePrefix();  // a key the editor has no code for still uses up the prefix
-        return;
-    }
-    keys_.push_back(key);
+    takePrefix();  // every key uses up the prefix, one that gives nothing too
+    if (key != none) keys_.push_back(key);
 }
 
 void KeyDecoder::prefix() { prefixes_ = prefixes_ == 2 ? 0 : prefixes_ + 1; }

@@ -20,13 +20,18 @@ class KeyDecoder {
 public:
     static constexpr std::chrono::milliseconds escapeDelay{25};
 
+    // `linuxConsole`: the bytes come from the Linux console, where CSI P is
+    // the Pause key rather than F1.
+    explicit KeyDecoder(bool linuxConsole = false) : linuxConsole_(linuxConsole) {}
+
     void feed(std::string_view bytes);
     // The next decoded key, or nothing while no whole key has arrived.
     std::optional<KeyCode> next();
     // True while the bytes read so far end in an unfinished sequence.
     bool waitingForMore() const { return !pending_.empty(); }
     // The silence after an unfinished sequence ran out: a lone ESC is Esc,
-    // ESC [ and ESC O are Alt-[ and Alt-O, anything else unfinished is dropped.
+    // ESC [ and ESC O are Alt-[ and Alt-O, any other cut-off sequence is a
+    // key the editor does not know, and an unfinished character is dropped.
     void expire();
 
     // True once the terminal answered the device-attributes query.
@@ -39,9 +44,9 @@ public:
     enum Modifier : std::uint8_t { shift = 1, alt = 2, ctrl = 4 };
     // The keys that have a name rather than a character.
     enum class Named : std::uint8_t {
-        f1, f2, f3, f4, f5, f6, f7, f8, f9, f10,
+        f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
         home, end, up, down, left, right, pageUp, pageDown, insert, del,
-        escape, enter, tab, backspace, printScreen,
+        escape, enter, tab, backspace, printScreen, keypadCentre,
     };
 
 private:
@@ -57,6 +62,7 @@ private:
     Step decodeSs3(std::string_view in);
     Step decodeUtf8(std::string_view in, std::size_t start, std::uint8_t modifiers);
     void finishCsi(std::string_view body, char final);
+    bool kittyKeypad(int code, std::uint8_t modifiers);
 
     void controlByte(std::uint8_t byte, std::uint8_t modifiers);
     void character(char32_t c, std::uint8_t modifiers);
@@ -69,6 +75,7 @@ private:
     std::deque<KeyCode> keys_;
     // How many Ctrl-] prefixes came before the next key: 1 adds Alt, 2 Ctrl.
     int prefixes_ = 0;
+    bool linuxConsole_;
     bool deviceAttributes_ = false;
     bool kitty_ = false;
 };

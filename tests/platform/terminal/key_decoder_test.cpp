@@ -80,7 +80,8 @@ const std::vector<Case> cases = {
     {{"\x1b[1;2A"}, false, {x(72)}},
     {{"\x1b[1;5H\x1b[1;5F\x1b[1;5~\x1b[4;5~\x1b[7^"}, false, {x(119), x(117), x(119), x(117), x(119)}},
     {{"\x1b[1;5D\x1b[1;5C\x1b[5;5~\x1b[6;5~"}, false, {x(115), x(116), x(132), x(118)}},
-    {{"\x1b[1;5A\x1b[2;3~"}, false, {}},
+    {{"\x1b[1;5A\x1b[1;5B\x1b[2;5~\x1b[3;5~\x1b[2;3~\x1b[3;3~"}, false, {x(141), x(145), x(146), x(147), x(162), x(163)}},
+    {{"\x1b[E\x1bOE\x1b[1;5E\x1b[1;3E"}, false, {x(76), x(76), x(143), t(5)}},
     // Alt with the cursor pad: the one-character codes.
     {{"\x1b[1;3F\x1b[1;3B\x1b[6;3~\x1b[1;3D\x1b[1;3C\x1b[1;3H\x1b[1;3A\x1b[5;3~"}, false,
      {t(1), t(2), t(3), t(4), t(6), t(7), t(8), t(9)}},
@@ -89,7 +90,7 @@ const std::vector<Case> cases = {
     {{"\x1b[49;3u\x1b[48;3u"}, false, {x(120), x(129)}},
     {{"\x1b-\x1b="}, false, {x(130), x(131)}},
     {{"\x1bq\x1bm\x1b" "a\x1b" "A"}, false, {x(16), x(50), x(30), x(30)}},
-    {{"\x1b;\x1b\x7f\x1b\r"}, false, {}},
+    {{"\x1b;\x1b\x7f\x1b\r"}, false, {x(254), x(14), x(28)}},
     // Ctrl-PrtSc.
     {{"\x10"}, false, {x(114)}},
     {{"\x1c"}, false, {x(114)}},
@@ -103,11 +104,12 @@ const std::vector<Case> cases = {
     {{"\x1d\x1d" "p"}, false, {x(114)}},
     {{"\x1d\x1d\x1dx"}, false, {t('x')}},
     {{"\x1d", "\x1d", "\x1b[1;2P"}, false, {x(94)}},
-    {{"\x1d\x1b[2~" "b"}, false, {t('b')}},
+    {{"\x1d\x1b[2~" "b"}, false, {x(162), t('b')}},
     {{"\x1b[93;5u\x1bOP"}, false, {x(104)}},
     // One-character keys.
     {{"\x7f\x08"}, false, {t(8), t(8)}},
-    {{"\r\n\x1bOM"}, false, {t(13), t(13), t(13)}},
+    // Byte 0a is Ctrl-J (code 10), never Enter; the PC's Ctrl-Enter gives 10 too.
+    {{"\r\n\x1bOM\x1b[106;5u\x1b[13;5u"}, false, {t(13), t(10), t(13), t(10), t(10)}},
     {{"\t\x1b[Z"}, false, {t(9), x(15)}},
     {{"\x01\x03\x11\x13\x1a\x1e\x1f"}, false, {t(1), t(3), t(17), t(19), t(26), t(30), t(31)}},
     {{" ~"}, false, {t(' '), t('~')}},
@@ -120,7 +122,7 @@ const std::vector<Case> cases = {
     {{"\xc3" "A"}, false, {t('A')}},
     {{"\xe0\x80\xafq"}, false, {t('q')}},
     {{"a\xe2\x94", "\x8c"}, false, {t('a'), t(218)}},
-    {{"\x1b\xc3\xa9" "b"}, false, {t('b')}},
+    {{"\x1b\xc3\xa9" "b"}, false, {x(254), t('b')}},
     // Esc alone, ESC ESC, and the kitty keyboard protocol.
     {{"\x1b"}, true, {t(27)}},
     {{"\x1b\x1b"}, true, {t(27), t(27)}},
@@ -130,13 +132,32 @@ const std::vector<Case> cases = {
     {{"\x1b[97;5u\x1b[122;5u\x1b[112;5u"}, false, {t(1), t(26), x(114)}},
     {{"\x1b[13u\x1b[9u\x1b[127u"}, false, {t(13), t(9), t(8)}},
     {{"\x1b[97;7u"}, false, {x(30)}},
-    {{"\x1b[57399u" "c"}, false, {t('c')}},
-    // Sequences no key of ours sends are swallowed whole.
-    {{"\x1b[99~x"}, false, {t('x')}},
+    // kitty's own keypad codes: Enter, the cursor pad, the digits and signs, 5.
+    {{"\x1b[57414u\x1b[57417u\x1b[57418u\x1b[57419u\x1b[57420u\x1b[57421u"}, false,
+     {t(13), x(75), x(77), x(72), x(80), x(73)}},
+    {{"\x1b[57422u\x1b[57423u\x1b[57424u\x1b[57425u\x1b[57426u\x1b[57427u"}, false,
+     {x(81), x(71), x(79), x(82), x(83), x(76)}},
+    {{"\x1b[57399u\x1b[57408u\x1b[57409u\x1b[57410u\x1b[57411u\x1b[57412u\x1b[57413u\x1b[57415u"}, false,
+     {t('0'), t('9'), t('.'), t('/'), t('*'), t('-'), t('+'), t('=')}},
+    {{"\x1b[57424;3u\x1b[57419;3u\x1b[57423;5u\x1b[57400;3u"}, false, {t(1), t(8), x(119), x(120)}},
+    // F11 and F12 with their modifiers are the PC's codes 133-140.
+    {{"\x1b[23~\x1b[24~\x1b[23;2~\x1b[24;2~\x1b[23;5~\x1b[24;5~\x1b[23;3~\x1b[24;3~"}, false,
+     {x(133), x(134), x(135), x(136), x(137), x(138), x(139), x(140)}},
+    {{"\x1d\x1b[24~"}, false, {x(140)}},
+    // Keys the PC keyboard lacks and sequences the decoder does not know are
+    // whole keys of their own that do nothing, so a wait for any key ends.
+    {{"\x1b[99~x"}, false, {x(254), t('x')}},
+    {{"\x1b[1;2P\x1b[25;2~\x1b[57376u"}, false, {x(84), x(84), x(254)}},
+    {{"\x1b[1;5Z\x1bOj\x1b[12;34;56;78;90;12;34;56;78;90;12;34;56;78;90;12;34;56;78;90z" "d"}, false,
+     {x(148), x(254), x(254), t('d')}},
+    {{"\x1b[1;5\x1b[B"}, false, {x(254), x(80)}},
+    {{"\x1b[[Z"}, false, {x(254)}},
+    {{"\x1d\x1b[99~" "a"}, false, {x(254), t('a')}},
+    {{std::string(1, '\0') + "\x1b[32;5u\x1b[49;5u"}, false, {x(3), x(3), x(254)}},
+    // What is not a key at all is swallowed whole: the brackets of a paste,
+    // the terminal's answers, characters code page 437 lacks.
     {{"\x1b[200~" "y\x1b[201~"}, false, {t('y')}},
     {{"\x1b[?1049;2$y\x1b[>0;276;0c" "z"}, false, {t('z')}},
-    {{"\x1b[1;5E\x1bOj\x1b[12;34;56;78;90;12;34;56;78;90;12;34;56;78;90;12;34;56;78;90z" "d"}, false, {t('d')}},
-    {{"\x1b[1;5\x1b[B"}, false, {x(80)}},
     // Sequences split across reads.
     {{"\x1b", "[A"}, false, {x(72)}},
     {{"\x1b[1;", "5H"}, false, {x(119)}},
@@ -144,8 +165,8 @@ const std::vector<Case> cases = {
     {{"\x1b[", "[", "B"}, false, {x(60)}},
     // What the escape delay does to unfinished sequences.
     {{"\x1bO"}, true, {x(24)}},
-    {{"\x1b["}, true, {}},
-    {{"\x1b[1;5"}, true, {}},
+    {{"\x1b["}, true, {x(254)}},
+    {{"\x1b[1;5"}, true, {x(254)}},
     {{"\xe2\x94"}, true, {}},
 };
 
@@ -166,6 +187,15 @@ TEST(KeyDecoder, AnySplitOfTheBytesGivesTheSameKeys) {
         if (c.silenceAfter) byteByByte.expire();
         EXPECT_EQ(drain(byteByByte), c.keys) << show(c.reads) << " byte by byte";
     }
+}
+
+TEST(KeyDecoder, OnTheLinuxConsoleCsiPIsThePauseKey) {
+    KeyDecoder console(true);
+    console.feed("\x1b[P\x1b[[A\x1b[1;2P" "a");
+    EXPECT_EQ(drain(console), (std::vector<KeyCode>{x(59), x(84), t('a')}));
+    KeyDecoder other;
+    other.feed("\x1b[P");
+    EXPECT_EQ(drain(other), std::vector<KeyCode>{x(59)});
 }
 
 TEST(KeyDecoder, WaitsOnlyWhileASequenceIsUnfinished) {
