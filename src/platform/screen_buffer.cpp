@@ -68,7 +68,7 @@ void ScreenBuffer::printText(std::string_view text, bool newline) {
             }
             break;
         case Code::CursorUp:
-            if (row_ > 1 && row_ < rows) --row_;
+            if (row_ > 1) --row_;  // from row 25 too, as from any other row
             break;
         case Code::CursorDown:
             if (row_ < rows - 1) ++row_;

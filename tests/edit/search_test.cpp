@@ -145,6 +145,17 @@ TEST(Search, TheQuestionBlanksTheStatusRowFirst) {
     EXPECT_EQ(s.row(25, 1, 80), "Search : ab" + std::string(69, ' '));
 }
 
+TEST(Search, CodesThirtyAndThirtyOneInTheTextMoveTheCursorUpAndDown) {
+    Session s;
+    s.enter();
+    s.press("C-s \"a\" chr:30 chr:30 \"b\" chr:31 \"c\"");
+    EXPECT_EQ(s.row(25, 10, 10), "a");
+    EXPECT_EQ(s.row(23, 11, 11), "b");
+    EXPECT_EQ(s.row(24, 12, 12), "c");
+    EXPECT_EQ(s.screen().cursorRow(), 24);
+    EXPECT_EQ(s.screen().cursorColumn(), 13);
+}
+
 TEST(Search, AnEmptyTextMatchesAtTheNextCellAndIsAskedForAgain) {
     Session s;
     s.enter();

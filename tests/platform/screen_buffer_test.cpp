@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PrintCase{"30 moves up", 5, 5, "\x1e", 4, 5},
                     PrintCase{"30 on row 1 stays", 1, 5, "\x1e", 1, 5},
                     PrintCase{"31 moves down", 5, 5, "\x1f", 6, 5},
-                    PrintCase{"31 on row 24 stays", 24, 5, "\x1f", 24, 5}));
+                    PrintCase{"31 on row 24 stays", 24, 5, "\x1f", 24, 5},
+                    PrintCase{"30 on row 25 moves up", 25, 12, "\x1e", 24, 12},
+                    PrintCase{"31 on row 25 stays", 25, 12, "\x1f", 25, 12}));
 
 TEST(PrintTextCells, ControlCodesWriteNothingAndBellBeeps) {
     ScreenBuffer screen;
