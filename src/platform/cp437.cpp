@@ -94,25 +94,55 @@ std::optional<std::uint8_t> fromUnicode(char32_t character) {
     return it->second;
 }
 
+namespace {
+
+// The character that starts at `text[i]` and its length in bytes; nothing
+// when the bytes there are not UTF-8.
+std::optional<std::pair<char32_t, std::size_t>> decodeAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return std::nullopt;
+    char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        character = (character << 6) | (next & 0x3F);
+    }
+    return std::pair{character, length};
+}
+
+}  // namespace
+
 std::string fromUtf8(std::string_view text) {
     std::string codes;
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        if (length == 0 || i + length > text.size()) throw std::invalid_argument("not UTF-8");
-        char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) throw std::invalid_argument("not UTF-8");
-            character = (character << 6) | (next & 0x3F);
-        }
-        const auto code = fromUnicode(character);
+        const auto decoded = decodeAt(text, i);
+        if (!decoded) throw std::invalid_argument("not UTF-8");
+        const auto code = fromUnicode(decoded->first);
         if (!code) throw std::invalid_argument("a character code page 437 lacks");
         codes += static_cast<char>(*code);
-        i += length;
+        i += decoded->second;
     }
     return codes;
+}
+
+std::string fromUtf8OrQuestionMarks(std::string_view text) {
+    std::string codes;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto decoded = decodeAt(text, i);
+        const auto code = decoded ? fromUnicode(decoded->first) : std::nullopt;
+        codes += code ? static_cast<char>(*code) : '?';
+        i += decoded ? decoded->second : 1;
+    }
+    return codes;
+}
+
+std::string toUtf8(std::string_view codes) {
+    std::string text;
+    for (char code : codes) text += glyph(static_cast<std::uint8_t>(code));
+    return text;
 }
 
 void appendUtf8(std::string& out, char32_t c) {

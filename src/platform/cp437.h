@@ -21,6 +21,12 @@ std::optional<std::uint8_t> fromUnicode(char32_t character);
 // code page 437 lacks.
 std::string fromUtf8(std::string_view text);
 
+// The UTF-8 form of a text of codes, each code as its picture.
+std::string toUtf8(std::string_view codes);
+// The codes of a UTF-8 text, with "?" for each character code page 437
+// lacks and for each byte that is not UTF-8. Never throws.
+std::string fromUtf8OrQuestionMarks(std::string_view text);
+
 // Appends the UTF-8 form of `character` to `out`.
 void appendUtf8(std::string& out, char32_t character);
 

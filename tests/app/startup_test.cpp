@@ -34,6 +34,25 @@ TEST(TitleScreen, ShowsTitleHeadingListAndPrompts) {
     EXPECT_EQ(s.screen().cursorColumn(), 22);
 }
 
+TEST(TitleScreen, ANameTypedInOtherCapitalsOpensTheListedPicture) {
+    Session s;
+    s.files.files["x.img"] = pictureBytes({{1, "kept"}});
+    s.runProgramWith("\"X\" Enter Enter Enter \"q\" End");
+    EXPECT_EQ(s.ed.state.inputFileName, "x.img");
+    EXPECT_EQ(s.files.files.count("X.IMG"), 0u);
+    EXPECT_EQ(s.files.files["x.img"], pictureBytes({{1, "qept"}}));
+}
+
+TEST(TitleScreen, NamesBeyondAsciiAreUtf8OnDiskAndCodePageOnScreen) {
+    Session s;
+    s.files.files["caf\xc3\xa9.IMG"] = "";
+    s.files.files["\xe2\x82\xac.img"] = "";
+    s.runProgramWith("\"\x82t\xe9\" Enter Enter \"q\" End");
+    EXPECT_EQ(trimmed(s.row(6)), "caf\x82.IMG        \x82t\xe9.IMG         ?.img");  // back at the title
+    EXPECT_EQ(s.ed.state.outputFileName, "\xc3\xa9t\xce\x98.IMG");
+    EXPECT_EQ(s.files.files.count("\xc3\xa9t\xce\x98.IMG"), 1u);
+}
+
 TEST(TitleScreen, ALongListEndsWithHowManyMoreThereAre) {
     Session s;
     for (int i = 0; i < 70; ++i) s.files.files["P" + std::to_string(100 + i) + ".IMG"] = "";
