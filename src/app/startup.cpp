@@ -7,6 +7,7 @@
 #include "app/editor_loop.h"
 #include "core/input_line.h"
 #include "file/picture_file.h"
+#include "file/picture_names.h"
 #include "help/help_pages.h"
 #include "recovery/recovery.h"
 
@@ -18,6 +19,7 @@ constexpr int listLastRow = 17;
 constexpr int slotWidth = 16;
 constexpr int slotsPerRow = ScreenBuffer::columns / slotWidth;
 
+constexpr std::string_view cannotList = "Cannot list this directory: ";
 constexpr std::string_view programName = "Vellora";
 constexpr std::string_view programPurpose = "A Graphics Editor";
 constexpr std::string_view programVersion = "Version 1.0";
@@ -27,7 +29,7 @@ void showFileList(Editor& ed, const std::vector<std::string>& names) {
     const std::size_t slots = static_cast<std::size_t>((listLastRow - listFirstRow + 1) * slotsPerRow);
     const std::size_t shown = names.size() <= slots ? names.size() : slots - 1;
     for (std::size_t i = 0; i < shown; ++i) {
-        std::string name = names[i];
+        std::string name = shownFileName(names[i]);
         if (name.size() > slotWidth - 1) name = name.substr(0, slotWidth - 2) + "~";
         screen.locate(listFirstRow + static_cast<int>(i) / slotsPerRow, 1 + static_cast<int>(i % slotsPerRow) * slotWidth);
         screen.printGlyphs(name);
@@ -57,13 +59,18 @@ void showTitle(Editor& ed) {
     try {
         showFileList(ed, ed.files.listPictureFiles());
     } catch (const ServiceFailure& failure) {
-        if (failure.kind != FailureKind::fileNotFound) {
-            // A listing that cannot be read starts the program over; the
-            // wait for a key keeps a lasting fault from spinning.
-            screen.beep();
-            ed.waitKey();
+        if (failure.kind == FailureKind::fileNotFound) {
+            recoverFromFailure(ed, FailurePlace::elsewhere, failure.kind);
+            return;
         }
-        recoverFromFailure(ed, FailurePlace::elsewhere, failure.kind);
+        // A directory that cannot be listed: its reason in place of the
+        // list, and the name prompts still follow, so a name or the exit
+        // code can be typed.
+        const std::string message = std::string(cannotList) + failure.what();
+        screen.beep();
+        screen.setColor(15, 0);
+        screen.printGlyphs(message.substr(0, ScreenBuffer::columns));
+        screen.setColor(7, 0);
     }
 }
 
@@ -119,14 +126,16 @@ TitleOutcome selectFiles(Editor& ed) {
         screen.clearScreen();
         return TitleOutcome::freshLaunch;
     }
-    ed.state.outputFileName = output + ".IMG";
-    ed.state.inputFileName = input.empty() ? std::string() : input + ".IMG";
+    ed.state.outputFileName = pictureFileName(ed.files, output + ".IMG");
+    ed.state.inputFileName = input.empty() ? std::string() : pictureFileName(ed.files, input + ".IMG");
+    ed.state.inputPartlyLoaded = false;
     bool loadAbandoned = false;
     if (!ed.state.inputFileName.empty()) {
         try {
             loadDocument(ed, ed.state.inputFileName);
         } catch (const AbandonOperation&) {
             loadAbandoned = true;
+            ed.state.inputPartlyLoaded = true;
         }
     }
     // Giving up a failed load starts the editor at once, without the hint.

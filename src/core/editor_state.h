@@ -14,8 +14,11 @@ struct EditorState {
     std::string searchText;
     Line lineBuffer = Document::blankLine();
     int markerColumn = 1;
+    // File names on disk (UTF-8) of the current picture.
     std::string inputFileName;
     std::string outputFileName;
+    // Loading inputFileName was given up: the page holds less than the file.
+    bool inputPartlyLoaded = false;
 };
 
 // The highest topLine: the last 24 lines of the page are on screen.

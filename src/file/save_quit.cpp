@@ -7,11 +7,21 @@
 #include "file/picture_file.h"
 #include "core/view.h"
 #include "platform/failure.h"
+#include "recovery/recovery.h"  // the overwrite question is asked as the failure questions are
 
 namespace {
 
-// Saves the page; false when the user gave the save up.
+constexpr std::string_view overwritePartlyLoaded = "Input was not fully loaded. Overwrite (Y/N)";
+
+// Saves the page; false when the user gave the save up. A page whose loading
+// was given up would replace the whole picture it came from with its blank or
+// partial copy: the first save over that file asks first.
 bool savePicture(Editor& ed) {
+    EditorState& state = ed.state;
+    if (state.inputPartlyLoaded && state.outputFileName == state.inputFileName) {
+        if (!askYesNo(ed, overwritePartlyLoaded)) return false;
+        state.inputPartlyLoaded = false;
+    }
     try {
         saveDocument(ed, ed.state.outputFileName);
         return true;

@@ -112,22 +112,68 @@ TEST(WriteFailure, TheWordYesCountsAsNoAndTheRecordIsWrittenAgain) {
     EXPECT_TRUE(s.ed.editing);
 }
 
-TEST(ListingFailure, WaitsForAKeyAndStartsOver) {
+TEST(ListingFailure, ShowsTheReasonOnRow6AndStillAsksForTheNames) {
     Session s;
     s.files.files["PIC.IMG"] = picture;
-    s.files.failListing = 1;
+    s.files.failListing = 1000;  // the directory stays unreadable
     s.runProgramWith("");
-    EXPECT_EQ(s.console.waits(), 1u);  // waiting for a key, not listing again
-    EXPECT_EQ(s.files.failListing, 0);
+    EXPECT_EQ(trimmed(s.row(6)), "Cannot list this directory: listing fault");
+    EXPECT_EQ(s.screen().cell(6, 1), (Cell{'C', 15, 0}));
+    EXPECT_EQ(s.row(20, 1, 18), "Input Vellora File");
+    EXPECT_EQ(s.console.waits(), 1u);  // waiting at the prompt, not starting over
+
+    Session t;
+    t.files.files["PIC.IMG"] = picture;
+    t.files.failListing = 1000;
+    t.runProgramWith("\"PIC\" Enter Enter Enter");
+    EXPECT_TRUE(t.ed.editing);  // a typed name is loaded all the same
+    EXPECT_EQ(t.line(4, 1, 4), "four");
 }
 
-TEST(ListingFailure, AKeyStartsTheProgramOver) {
+TEST(ListingFailure, TheExitCodeStillEndsTheProgram) {
+    Session s;
+    s.files.failListing = 1000;
+    s.runProgramWith("\"ZUV8061\" Enter \"x\"");
+    EXPECT_EQ(s.row(16, 30, 40), "Hit any key");  // the information screen, and no wait after it
+    EXPECT_EQ(s.console.waits(), 9u);
+}
+
+// A load given up leaves a page that would replace the whole picture with
+// a blank or partial copy: the first save over that file asks.
+TEST(AbandonedLoad, TheFirstSaveOverThatFileAsksAndNoKeepsTheFile) {
     Session s;
     s.files.files["PIC.IMG"] = picture;
-    s.files.failListing = 1;
-    s.runProgramWith("Enter");
-    EXPECT_EQ(s.row(6, 1, 7), "PIC.IMG");
-    EXPECT_EQ(s.row(20, 1, 18), "Input Vellora File");
+    s.files.failRead[5] = 1;
+    s.runProgramWith("\"PIC\" Enter Enter \"y\" Enter End");  // the keys end while the question waits
+    EXPECT_EQ(s.row(25, 1, 45), "Input was not fully loaded. Overwrite (Y/N)? ");
+
+    Session t;
+    t.files.files["PIC.IMG"] = picture;
+    t.files.failOpenForReading = 1;
+    t.runProgramWith("\"PIC\" Enter Enter \"y\" Enter \"x\" End \"n\" Enter C-End Enter");
+    EXPECT_EQ(t.files.files["PIC.IMG"], picture);
+    EXPECT_EQ(t.files.writingOpens, 0);
+    EXPECT_TRUE(t.ed.editing);
+    EXPECT_EQ(t.line(1, 1, 4), "x   ");
+    EXPECT_EQ(t.row(25, 11, 20), "....^....2");  // the ruler is back
+}
+
+TEST(AbandonedLoad, YesSavesAndLaterSavesDoNotAskAgain) {
+    Session s;
+    s.files.files["PIC.IMG"] = picture;
+    s.files.failRead[5] = 1;
+    s.runProgramWith("\"PIC\" Enter Enter \"y\" Enter C-End \"y\" Enter \"z\" C-End");
+    EXPECT_EQ(s.files.files["PIC.IMG"], pictureBytes({{1, "zne"}, {4, "four"}}));
+    EXPECT_EQ(s.files.writingOpens, 2);
+}
+
+TEST(AbandonedLoad, ASaveToAnotherFileDoesNotAsk) {
+    Session s;
+    s.files.files["PIC.IMG"] = picture;
+    s.files.failOpenForReading = 1;
+    s.runProgramWith("\"PIC\" Enter \"OTHER\" Enter \"y\" Enter \"x\" C-End");
+    EXPECT_EQ(s.files.files["OTHER.IMG"], pictureBytes({{1, "x"}}));
+    EXPECT_EQ(s.files.files["PIC.IMG"], picture);
 }
 
 }  // namespace
