@@ -89,7 +89,7 @@ void convert(const ConvertRequest& r) {
     }
     try {
         if (r.to == Form::img) writePicture(r.output, pictureFromBytes(output));
-        else replaceWholeFile(r.output, output);
+        else DiskFiles().replaceWholeFile(r.output, output);
     } catch (const ServiceFailure& failure) {
         throw ConvertError("cannot write " + r.output + " (" + failure.what() + ")");
     }

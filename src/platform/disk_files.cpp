@@ -14,6 +14,17 @@
 
 #include "platform/failure.h"
 
+// A writer of a file's bytes at their places; a record is its 80 bytes at
+// its place in the file.
+class ByteWriter : public RecordWriter {
+public:
+    virtual void writeAt(std::string_view bytes, off_t offset) = 0;
+    void writeRecord(int n, const Record& record) override {
+        writeAt(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()),
+                static_cast<off_t>(n - 1) * 80);
+    }
+};
+
 namespace {
 
 [[noreturn]] void fail(const std::string& what) {
@@ -102,17 +113,17 @@ private:
     FileDescriptor fd_;
 };
 
-class DiskWriter : public RecordWriter {
+// A save into a new copy of the picture, renamed over the old one at commit.
+class DiskWriter : public ByteWriter {
 public:
     DiskWriter(std::string target, std::string temporary, int fd, std::string tail)
         : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd), tail_(std::move(tail)) {}
     ~DiskWriter() override {
         if (!committed_) ::unlink(temporary_.c_str());
     }
-    void writeRecord(int n, const Record& record) override {
-        writeAll(fd_.get(), record.data(), record.size(), static_cast<off_t>(n - 1) * 80);
+    void writeAt(std::string_view bytes, off_t offset) override {
+        writeAll(fd_.get(), bytes.data(), bytes.size(), offset);
     }
-    void writeAt(std::string_view bytes, off_t offset) { writeAll(fd_.get(), bytes.data(), bytes.size(), offset); }
     void commit() override {
         // Bytes past record 88 of the old file stay as they were.
         if (!tail_.empty()) writeAll(fd_.get(), tail_.data(), tail_.size(), 88 * 80);
@@ -140,6 +151,29 @@ private:
     bool committed_ = false;
 };
 
+// A save over the picture itself: the records are kept in memory and written
+// over the old ones only at commit, when the new picture is complete. Bytes
+// past record 88 stay as they were, unless the file is to end with the new bytes.
+class InPlaceWriter : public ByteWriter {
+public:
+    InPlaceWriter(int fd, bool truncate) : fd_(fd), truncate_(truncate) {}
+    void writeAt(std::string_view bytes, off_t offset) override {
+        const auto at = static_cast<std::size_t>(offset);
+        if (content_.size() < at + bytes.size()) content_.resize(at + bytes.size(), ' ');
+        std::copy(bytes.begin(), bytes.end(), content_.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    void commit() override {
+        writeAll(fd_.get(), content_.data(), content_.size(), 0);
+        if (truncate_ && ftruncate(fd_.get(), static_cast<off_t>(content_.size())) != 0) fail("truncate");
+        if (fsync(fd_.get()) != 0) fail("sync");
+    }
+
+private:
+    FileDescriptor fd_;
+    bool truncate_;
+    std::string content_;
+};
+
 // The file a save replaces: a symbolic link is followed, so the picture it
 // points to is saved and the link stays a link.
 std::string resolveTarget(const std::string& name) {
@@ -154,7 +188,8 @@ std::string resolveTarget(const std::string& name) {
 
 std::vector<std::string> DiskFiles::listPictureFiles() {
     DIR* dir = opendir(".");
-    if (!dir) fail("list");
+    // The system's reason alone: the title screen shows it as it is.
+    if (!dir) throw ServiceFailure(FailureKind::other, std::strerror(errno));
     std::vector<std::string> names;
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
@@ -185,16 +220,16 @@ std::unique_ptr<RecordReader> DiskFiles::openForReading(const std::string& name)
     return reader;
 }
 
-namespace {
-
-// A new copy of the file `name` made beside it, to be renamed into its place;
-// with `keepTail`, the old file's bytes past record 88 go into the copy too.
-std::unique_ptr<DiskWriter> openBeside(const std::string& name, bool keepTail) {
+// A new copy of the file `name` made beside it, to be renamed into its place,
+// or the file itself where no copy can take its place; with `keepTail`, the
+// old file's bytes past record 88 stay, otherwise the file ends with the new bytes.
+std::unique_ptr<ByteWriter> DiskFiles::openWriter(const std::string& name, bool keepTail) {
     const std::string target = resolveTarget(name);
     mode_t mode = 0666;
     std::string tail;
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists) {
         if (!S_ISREG(st.st_mode)) {
             errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
             fail("open " + name);
@@ -214,13 +249,30 @@ std::unique_ptr<DiskWriter> openBeside(const std::string& name, bool keepTail) {
         umask(mask);
         mode = 0666 & ~mask;
     }
+    const auto inPlace = [&] {
+        const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) fail("open " + name);
+        return std::make_unique<InPlaceWriter>(fd, !keepTail);
+    };
+    // A new copy renamed into place would leave the other names of a hard
+    // link with the old picture.
+    if (exists && st.st_nlink > 1) return inPlace();
     // The new copy is made beside the old file, so the rename stays on one
     // file system.
     const auto slash = target.rfind('/');
     const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
     std::string temporary = target.substr(0, baseStart) + "." + target.substr(baseStart) + ".XXXXXX";
-    int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) fail("open " + name);
+    int fd = makeTemporary(temporary);
+    if (fd < 0) {
+        // A directory that takes no new file (read-only to this user) still
+        // lets a writable picture in it be saved.
+        if (exists && (errno == EACCES || errno == EPERM)) return inPlace();
+        fail("open " + name);
+    }
+    // The new copy keeps the owner and group of the picture it replaces
+    // where the system allows it, and its permissions in any case (set
+    // after the owner, which may clear the set-id bits).
+    if (exists) changeOwner(fd, st.st_uid, st.st_gid);
     if (fchmod(fd, mode) != 0) {
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -229,12 +281,14 @@ std::unique_ptr<DiskWriter> openBeside(const std::string& name, bool keepTail) {
     return std::make_unique<DiskWriter>(target, temporary, fd, std::move(tail));
 }
 
-}  // namespace
+std::unique_ptr<RecordWriter> DiskFiles::openForWriting(const std::string& name) { return openWriter(name, true); }
 
-std::unique_ptr<RecordWriter> DiskFiles::openForWriting(const std::string& name) { return openBeside(name, true); }
-
-void replaceWholeFile(const std::string& name, std::string_view bytes) {
-    auto writer = openBeside(name, false);
+void DiskFiles::replaceWholeFile(const std::string& name, std::string_view bytes) {
+    auto writer = openWriter(name, false);
     writer->writeAt(bytes, 0);
     writer->commit();
 }
+
+int DiskFiles::makeTemporary(std::string& pattern) { return mkostemp(pattern.data(), O_CLOEXEC); }
+
+int DiskFiles::changeOwner(int fd, uid_t owner, gid_t group) { return fchown(fd, owner, group); }

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -30,6 +32,41 @@ protected:
     ScratchDirectory scratch_{"vellora-disk-"};
     DiskFiles files;
 };
+
+// Disk files whose save calls fail as a file system refuses them: `errno`
+// values for making the new copy and for giving it the old owner, 0 to allow.
+class RefusingDiskFiles : public DiskFiles {
+public:
+    int temporaryError = 0;
+    int ownerError = 0;
+
+protected:
+    int makeTemporary(std::string& pattern) override {
+        if (temporaryError == 0) return DiskFiles::makeTemporary(pattern);
+        errno = temporaryError;
+        return -1;
+    }
+    int changeOwner(int fd, uid_t owner, gid_t group) override {
+        if (ownerError == 0) return DiskFiles::changeOwner(fd, owner, group);
+        errno = ownerError;
+        return -1;
+    }
+};
+
+// Saves a page of `fill` bytes to `name`.
+void saveFilled(FileServices& files, const std::string& name, char fill) {
+    auto writer = files.openForWriting(name);
+    Record record;
+    record.fill(static_cast<std::uint8_t>(fill));
+    for (int n = 1; n <= 88; ++n) writer->writeRecord(n, record);
+    writer->commit();
+}
+
+struct stat statOf(const char* name) {
+    struct stat st {};
+    EXPECT_EQ(stat(name, &st), 0) << name;
+    return st;
+}
 
 // A page whose bytes run through every value.
 std::string everyByte() {
@@ -135,6 +172,72 @@ TEST_F(DiskFilesTest, ListingWithoutPicturesIsAMissingFile) {
     } catch (const ServiceFailure& failure) {
         EXPECT_EQ(failure.kind, FailureKind::fileNotFound);
     }
+}
+
+TEST_F(DiskFilesTest, ASaveKeepsTheOwnerAndGroupOfThePicture) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    writeFile("THEIRS.IMG", everyByte());
+    ASSERT_EQ(chown("THEIRS.IMG", 1234, 5678), 0);
+    chmod("THEIRS.IMG", 0640);
+    saveFilled(files, "THEIRS.IMG", 'n');
+    const struct stat st = statOf("THEIRS.IMG");
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 5678u);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(readFile("THEIRS.IMG"), std::string(88 * 80, 'n'));
+}
+
+TEST_F(DiskFilesTest, WhereTheOwnerCannotBeKeptTheSaveStillKeepsTheMode) {
+    RefusingDiskFiles refusing;
+    refusing.ownerError = EPERM;
+    writeFile("PIC.IMG", everyByte());
+    chmod("PIC.IMG", 0604);
+    saveFilled(refusing, "PIC.IMG", 'n');
+    EXPECT_EQ(statOf("PIC.IMG").st_mode & 0777, 0604u);
+    EXPECT_EQ(readFile("PIC.IMG"), std::string(88 * 80, 'n'));
+}
+
+TEST_F(DiskFilesTest, InADirectoryThatTakesNoNewFileThePictureIsWrittenInPlace) {
+    RefusingDiskFiles readOnlyDirectory;
+    readOnlyDirectory.temporaryError = EACCES;
+    writeFile("LONG.IMG", std::string(100 * 80, 'L'));
+    writeFile("SHORT.IMG", std::string(10 * 80, 'S'));
+    const ino_t inode = statOf("LONG.IMG").st_ino;
+
+    saveFilled(readOnlyDirectory, "LONG.IMG", 'n');
+    saveFilled(readOnlyDirectory, "SHORT.IMG", 's');
+    EXPECT_EQ(readFile("LONG.IMG"), std::string(88 * 80, 'n') + std::string(12 * 80, 'L'));
+    EXPECT_EQ(readFile("SHORT.IMG"), std::string(88 * 80, 's'));
+    EXPECT_EQ(statOf("LONG.IMG").st_ino, inode);
+    EXPECT_EQ(entries(), 2u);
+
+    {
+        // Given up before its end, the save has not touched the file.
+        auto writer = readOnlyDirectory.openForWriting("LONG.IMG");
+        Record record;
+        record.fill('x');
+        for (int n = 1; n <= 40; ++n) writer->writeRecord(n, record);
+    }
+    EXPECT_EQ(readFile("LONG.IMG"), std::string(88 * 80, 'n') + std::string(12 * 80, 'L'));
+    // A new picture cannot be made there at all.
+    EXPECT_THROW(readOnlyDirectory.openForWriting("NEW.IMG"), ServiceFailure);
+}
+
+TEST_F(DiskFilesTest, OnlyARefusedDirectoryFallsBackToWritingInPlace) {
+    RefusingDiskFiles fullDisk;
+    fullDisk.temporaryError = ENOSPC;
+    writeFile("PIC.IMG", everyByte());
+    EXPECT_THROW(saveFilled(fullDisk, "PIC.IMG", 'n'), ServiceFailure);
+    EXPECT_EQ(readFile("PIC.IMG"), everyByte());
+}
+
+TEST_F(DiskFilesTest, EveryNameOfAHardLinkedPictureSeesTheSave) {
+    writeFile("PIC.IMG", everyByte());
+    ASSERT_EQ(link("PIC.IMG", "OTHER.IMG"), 0);
+    saveFilled(files, "PIC.IMG", 'n');
+    EXPECT_EQ(readFile("OTHER.IMG"), std::string(88 * 80, 'n'));
+    EXPECT_EQ(statOf("PIC.IMG").st_nlink, 2u);
+    EXPECT_EQ(entries(), 2u);
 }
 
 }  // namespace
