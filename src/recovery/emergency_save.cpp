@@ -1,15 +1,55 @@
 #include "recovery/emergency_save.h"
 
+#include <exception>
+#include <filesystem>
+
 #include "core/editor.h"
 
-bool saveEmergencyCopy(Editor& ed) {
-    if (!ed.editing || ed.state.outputFileName.empty()) return false;
+namespace {
+
+// Writes the whole page to `name`; the failure's reason, or nothing.
+std::string writeCopy(Editor& ed, const std::string& name) {
     try {
-        auto writer = ed.files.openForWriting(ed.state.outputFileName + ".save");
+        auto writer = ed.files.openForWriting(name);
         for (int n = 1; n <= Document::lineCount; ++n) writer->writeRecord(n, ed.document.line(n));
         writer->commit();
-        return true;
-    } catch (...) {
-        return false;
+        return {};
+    } catch (const std::exception& failure) {
+        return name + ": " + failure.what();
     }
+}
+
+}  // namespace
+
+EmergencyCopy saveEmergencyCopy(Editor& ed, const std::string& homeDirectory) {
+    EmergencyCopy copy;
+    if (!ed.editing || ed.state.outputFileName.empty()) return copy;
+    copy.pageWasOpen = true;
+    const std::string beside = ed.state.outputFileName + ".save";
+    std::string reason = writeCopy(ed, beside);
+    if (reason.empty()) {
+        copy.savedTo = beside;
+        return copy;
+    }
+    copy.reasons = reason;
+    if (homeDirectory.empty()) return copy;
+    const std::size_t slash = beside.rfind('/');
+    const std::string inHome =
+        homeDirectory + (homeDirectory.back() == '/' ? "" : "/") + (slash == std::string::npos ? beside : beside.substr(slash + 1));
+    reason = writeCopy(ed, inHome);
+    if (reason.empty())
+        copy.savedTo = inHome;
+    else
+        copy.reasons += "; " + reason;
+    return copy;
+}
+
+std::string emergencyCopyReport(const EmergencyCopy& copy) {
+    if (!copy.pageWasOpen) return {};
+    if (!copy.savedTo.empty()) {
+        std::error_code unknown;
+        const std::filesystem::path where = std::filesystem::absolute(copy.savedTo, unknown);
+        return "vellora: the open page was saved to " + (unknown ? copy.savedTo : where.string());
+    }
+    return "vellora: the open page could not be saved (" + copy.reasons + ")";
 }
