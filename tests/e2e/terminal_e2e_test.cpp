@@ -118,4 +118,65 @@ TEST_F(EndToEnd, HangUpKeepsTheOpenPageBesideItsFile) {
     EXPECT_EQ(saved.substr(0, 3), "Hi ");
 }
 
+TEST_F(EndToEnd, AKeyTheEditorDoesNotUseStillEndsTheWaitAtTheHint) {
+    Pane pane(dir_, program_);
+    ASSERT_TRUE(pane.waitForText("Input Vellora File")) << pane.screen();
+    pane.type("PIC");
+    pane.press("Enter Enter");
+    ASSERT_TRUE(pane.waitForText("Hit return to Continue")) << pane.screen();
+    pane.press("F12");
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(25).find("vorn") != std::string::npos; })) << pane.screen();
+    pane.type("a");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "a"; })) << pane.screen();
+}
+
+TEST_F(EndToEnd, KeysTypedWhileTheWindowIsTooSmallAreIgnored) {
+    Pane pane(dir_, program_);
+    openPicture(pane, "SMALL");
+    pane.type("Hi");
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi"; })) << pane.screen();
+    pane.resize(30, 6);
+    ASSERT_TRUE(pane.waitForText("Please make the window")) << pane.screen();
+    // Unseen, Esc and y would have thrown the page away.
+    pane.press("Escape");
+    pane.type("y");
+    pane.type("zz");
+    std::this_thread::sleep_for(300ms);
+    pane.resize(80, 25);
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(25).find("vorn") != std::string::npos; })) << pane.screen();
+    EXPECT_EQ(pane.row(1), "Hi") << pane.screen();
+    pane.type("!");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
+}
+
+TEST_F(EndToEnd, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
+    Pane pane(dir_, "exec bash --norc --noprofile -i");
+    pane.type("PS1='shell> '; echo $$ > shell.pid");
+    pane.press("Enter");
+    ASSERT_TRUE(pane.waitUntil([&] { return !readFile(dir_ / "shell.pid").empty(); })) << pane.screen();
+    std::string shell = readFile(dir_ / "shell.pid");
+    shell.pop_back();
+    pane.type(program_);
+    pane.press("Enter");
+    openPicture(pane, "STOP");
+    pane.type("Hi");
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi"; })) << pane.screen();
+
+    std::string editor = readFile("/proc/" + shell + "/task/" + shell + "/children");
+    while (!editor.empty() && (editor.back() == ' ' || editor.back() == '\n')) editor.pop_back();
+    ASSERT_FALSE(editor.empty());
+    run("kill -TSTP " + editor);
+    ASSERT_TRUE(pane.waitForText("Stopped")) << pane.screen();
+    EXPECT_EQ(pane.format("alternate_on"), "0");
+    EXPECT_EQ(pane.screen().find("vorn"), std::string::npos) << pane.screen();
+
+    pane.type("fg");
+    pane.press("Enter");
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi"; })) << pane.screen();
+    EXPECT_EQ(pane.format("alternate_on"), "1");
+    EXPECT_NE(pane.row(25).find("vorn"), std::string::npos) << pane.screen();
+    pane.type("!");  // one key, no Enter: the terminal is raw again
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
+}
+
 }  // namespace

@@ -58,6 +58,10 @@ std::string Pane::row(int n) {
     return {};
 }
 
+void Pane::resize(int columns, int rows) {
+    tmux("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
+
 std::string Pane::format(const std::string& variable) {
     std::string value = tmux("display-message -p " + quote("#{" + variable + "}"));
     while (!value.empty() && value.back() == '\n') value.pop_back();

@@ -29,6 +29,8 @@ public:
     // The pane's rows, trailing blanks left out, one line each.
     std::string screen();
     std::string row(int n);
+    // Makes the pane `columns` x `rows`.
+    void resize(int columns, int rows);
     // A tmux format variable of the pane, e.g. cursor_x.
     std::string format(const std::string& variable);
 

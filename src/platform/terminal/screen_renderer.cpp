@@ -58,7 +58,7 @@ void ScreenRenderer::setTerminalSize(int rows, int columns) {
 }
 
 void ScreenRenderer::render(const ScreenBuffer& screen, std::string& out) {
-    if (terminalRows_ < rows || terminalColumns_ < columns) {
+    if (tooSmall()) {
         showNotice(out);
     } else {
         if (!valid_) redrawAll(out);

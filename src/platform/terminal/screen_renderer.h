@@ -18,8 +18,14 @@ public:
 
     // The terminal's size; a change redraws everything.
     void setTerminalSize(int rows, int columns);
+    // True while the terminal is smaller than the screen and shows only the notice.
+    bool tooSmall() const { return terminalRows_ < ScreenBuffer::rows || terminalColumns_ < ScreenBuffer::columns; }
     // Forgets what the terminal shows; the next render redraws everything.
-    void invalidate() { valid_ = false; }
+    void invalidate() {
+        valid_ = false;
+        noticeShown_ = false;
+        cursorVisible_.reset();
+    }
     // Appends to `out` what makes the terminal show `screen`, with a BEL for
     // each beep since the last render.
     void render(const ScreenBuffer& screen, std::string& out);

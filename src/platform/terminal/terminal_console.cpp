@@ -16,13 +16,14 @@
 namespace {
 
 // The alternate screen; xterm's Alt key sends ESC first (saved, to be put
-// back as it was); the steady block cursor; then the queries for the kitty
-// keyboard protocol and the device attributes, which every terminal answers.
+// back as it was); the steady block cursor.
 constexpr std::string_view startSequence =
     "\x1b[?1049h"
     "\x1b[?1036s\x1b[?1036h"
-    "\x1b[2 q"
-    "\x1b[?u\x1b[c";
+    "\x1b[2 q";
+// The queries for the kitty keyboard protocol and the device attributes,
+// which every terminal answers.
+constexpr std::string_view queries = "\x1b[?u\x1b[c";
 constexpr std::string_view kittyPush = "\x1b[>1u";
 constexpr std::string_view kittyPop = "\x1b[<u";
 // Colours, the terminal's own cursor shape, a visible cursor, xterm's Alt
@@ -36,15 +37,17 @@ constexpr std::string_view endSequence =
 // How long start-up waits for the device attributes at most.
 constexpr std::chrono::milliseconds answerWait{100};
 
-// Terminals of 8 colours show the bright foregrounds as bold.
-bool eightColourTerminal() {
+bool termIs(const char* name) {
     const char* term = std::getenv("TERM");
-    return term && (std::strcmp(term, "linux") == 0 || std::strcmp(term, "screen") == 0);
+    return term && std::strcmp(term, name) == 0;
 }
+
+// Terminals of 8 colours show the bright foregrounds as bold.
+bool eightColourTerminal() { return termIs("linux") || termIs("screen"); }
 
 }  // namespace
 
-TerminalConsole::TerminalConsole() : renderer_(eightColourTerminal()) {
+TerminalConsole::TerminalConsole() : decoder_(termIs("linux")), renderer_(eightColourTerminal()) {
     const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty >= 0) {
         input_ = output_ = tty;
@@ -61,16 +64,38 @@ TerminalConsole::TerminalConsole() : renderer_(eightColourTerminal()) {
     }
     // Raw: every key arrives as its bytes (no signals from Ctrl-C or Ctrl-Z,
     // no flow control on Ctrl-S and Ctrl-Q, no CR/LF translation either way).
-    termios raw = savedModes_;
-    cfmakeraw(&raw);
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXOFF);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(input_, TCSANOW, &raw);
+    rawModes_ = savedModes_;
+    cfmakeraw(&rawModes_);
+    rawModes_.c_iflag &= ~static_cast<tcflag_t>(IXOFF);
+    rawModes_.c_cc[VMIN] = 1;
+    rawModes_.c_cc[VTIME] = 0;
+    tcsetattr(input_, TCSANOW, &rawModes_);
     terminal_signals::install(output_, savedModes_, restoreSequence());
     writeOut(startSequence);
+    writeOut(queries);
     negotiateKeyboard();
     readSize();
+}
+
+// Takes the terminal again after the program was stopped: raw keys, the
+// alternate screen, the keyboard protocol, and everything drawn anew.
+void TerminalConsole::takeTerminal() {
+    tcsetattr(input_, TCSANOW, &rawModes_);
+    writeOut(startSequence);
+    if (kittyKeyboard_) writeOut(kittyPush);
+    readSize();
+    renderer_.invalidate();
+}
+
+// A stop asked for from outside: the terminal goes back to the shell as it
+// was, the program stops, and once continued it takes the terminal again.
+void TerminalConsole::suspend() {
+    flush();
+    writeOut(restoreSequence());
+    tcsetattr(input_, TCSADRAIN, &savedModes_);
+    terminal_signals::stopHere();
+    terminal_signals::takeContinue();
+    takeTerminal();
 }
 
 TerminalConsole::~TerminalConsole() { restore(); }
@@ -120,11 +145,18 @@ void TerminalConsole::restore() {
 KeyCode TerminalConsole::waitKey() {
     for (;;) {
         if (const int signal = terminal_signals::closingSignal()) throw KeyboardClosed{signal};
+        if (terminal_signals::takeStop()) suspend();
+        // Continued after a stop that could not be caught (SIGSTOP): the
+        // shell may have changed the terminal meanwhile.
+        if (terminal_signals::takeContinue()) takeTerminal();
         if (terminal_signals::takeResize()) {
             readSize();
             renderer_.invalidate();
         }
-        if (auto key = decoder_.next()) return *key;
+        if (auto key = decoder_.next()) {
+            if (renderer_.tooSmall()) continue;
+            return *key;
+        }
         flush();
         pollfd fds[2] = {{input_, POLLIN, 0}, {terminal_signals::wakeFd(), POLLIN, 0}};
         // No timeout but the short one that tells a lone ESC from a sequence:

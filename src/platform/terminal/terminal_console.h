@@ -21,14 +21,20 @@ public:
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
-    // Brings the terminal up to date, then blocks until a key arrives. Throws
-    // KeyboardClosed on SIGHUP, SIGTERM, SIGINT, end of input or a read error.
+    // Brings the terminal up to date, then blocks until a key arrives. Keys
+    // typed while the terminal is too small for the screen are dropped: no
+    // one sees what they would do. A stop from outside (SIGTSTP) puts the
+    // terminal back first, and the continued program takes it again and
+    // redraws everything. Throws KeyboardClosed on SIGHUP, SIGTERM, SIGINT,
+    // end of input or a read error.
     KeyCode waitKey() override;
     // Puts the terminal back as it was; later calls do nothing.
     void restore();
 
 private:
     void negotiateKeyboard();
+    void takeTerminal();
+    void suspend();
     void readSize();
     void readInput();
     void flush();
@@ -39,6 +45,7 @@ private:
     int output_ = -1;
     bool ownsFd_ = false;
     termios savedModes_{};
+    termios rawModes_{};
     bool restored_ = false;
     bool kittyKeyboard_ = false;
     KeyDecoder decoder_;

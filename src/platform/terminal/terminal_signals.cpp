@@ -18,6 +18,8 @@ constexpr std::size_t restoreCapacity = 128;
 
 volatile std::sig_atomic_t closing = 0;
 volatile std::sig_atomic_t resized = 0;
+volatile std::sig_atomic_t stopAsked = 0;
+volatile std::sig_atomic_t continued = 0;
 int wakeRead = -1;
 int wakeWrite = -1;
 
@@ -32,6 +34,8 @@ volatile std::sig_atomic_t activeBuffer = 0;
 struct sigaction previousClosing[closingSignals.size()];
 struct sigaction previousCrash[crashSignals.size()];
 struct sigaction previousResize;
+struct sigaction previousStop;
+struct sigaction previousContinue;
 bool installed = false;
 
 // Room for the crash handler when the stack itself has overflowed.
@@ -53,6 +57,16 @@ void onClosing(int signal) {
 
 void onResize(int) {
     resized = 1;
+    wake();
+}
+
+void onStop(int) {
+    stopAsked = 1;
+    wake();
+}
+
+void onContinue(int) {
+    continued = 1;
     wake();
 }
 
@@ -89,6 +103,8 @@ void install(int terminalFd, const termios& savedModes, std::string_view restore
     setRestoreSequence(restoreSequence);
     closing = 0;
     resized = 0;
+    stopAsked = 0;
+    continued = 0;
 
     stack_t stack{};
     stack.ss_sp = alternateStack;
@@ -98,6 +114,10 @@ void install(int terminalFd, const termios& savedModes, std::string_view restore
     for (std::size_t i = 0; i < closingSignals.size(); ++i)
         setAction(closingSignals[i], onClosing, 0, &previousClosing[i]);
     setAction(SIGWINCH, onResize, SA_RESTART, &previousResize);
+    // A stop from outside is taken when the key wait sees it, so that the
+    // terminal is put back first; SIGCONT takes the terminal again.
+    setAction(SIGTSTP, onStop, SA_RESTART, &previousStop);
+    setAction(SIGCONT, onContinue, SA_RESTART, &previousContinue);
     for (std::size_t i = 0; i < crashSignals.size(); ++i)
         setAction(crashSignals[i], onCrash, SA_RESETHAND | SA_ONSTACK, &previousCrash[i]);
     installed = true;
@@ -116,6 +136,8 @@ void uninstall() {
     if (!installed) return;
     for (std::size_t i = 0; i < closingSignals.size(); ++i) sigaction(closingSignals[i], &previousClosing[i], nullptr);
     sigaction(SIGWINCH, &previousResize, nullptr);
+    sigaction(SIGTSTP, &previousStop, nullptr);
+    sigaction(SIGCONT, &previousContinue, nullptr);
     for (std::size_t i = 0; i < crashSignals.size(); ++i) sigaction(crashSignals[i], &previousCrash[i], nullptr);
     crashFd = -1;
     if (wakeRead >= 0) ::close(wakeRead);
@@ -138,6 +160,25 @@ bool takeResize() {
     if (!resized) return false;
     resized = 0;
     return true;
+}
+
+bool takeStop() {
+    if (!stopAsked) return false;
+    stopAsked = 0;
+    return true;
+}
+
+bool takeContinue() {
+    if (!continued) return false;
+    continued = 0;
+    return true;
+}
+
+void stopHere() {
+    struct sigaction ours {};
+    setAction(SIGTSTP, SIG_DFL, 0, &ours);
+    raise(SIGTSTP);  // the default action stops the program here
+    sigaction(SIGTSTP, &ours, nullptr);
 }
 
 }  // namespace terminal_signals

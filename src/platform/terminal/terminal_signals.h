@@ -23,5 +23,11 @@ void drainWake();
 int closingSignal();
 // True once after each SIGWINCH.
 bool takeResize();
+// True once after each SIGTSTP (a stop asked for from outside).
+bool takeStop();
+// True once after each SIGCONT.
+bool takeContinue();
+// Stops the program as SIGTSTP would have; returns once it is continued.
+void stopHere();
 
 }  // namespace terminal_signals

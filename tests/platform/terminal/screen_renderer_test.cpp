@@ -206,6 +206,29 @@ TEST(ScreenRenderer, ATooSmallTerminalShowsOnlyTheNoticeUntilItGrows) {
     expectShows(model, screen, false, "after growing");
 }
 
+TEST(ScreenRenderer, TheNoticeFitsAnyTerminalDownToOneCell) {
+    ScreenBuffer screen;
+    screen.printGlyphs("picture");
+    const std::string notice(ScreenRenderer::tooSmallNotice);
+    for (const auto& [rows, columns] : {std::pair{1, 1}, {1, 12}, {3, 20}, {24, 80}, {25, 79}}) {
+        ScreenRenderer renderer;
+        renderer.setTerminalSize(rows, columns);
+        ASSERT_TRUE(renderer.tooSmall());
+        TerminalModel model(rows, columns);
+        std::string out;
+        renderer.render(screen, out);
+        model.feed(out);
+        std::u32string shown;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= columns; ++c) shown += model.cell(r, c).character;
+        const std::size_t visible = std::min<std::size_t>(notice.size(), static_cast<std::size_t>(columns));
+        EXPECT_EQ(shown.substr(0, visible), std::u32string(notice.begin(), notice.begin() + static_cast<long>(visible)))
+            << rows << " x " << columns;
+        EXPECT_EQ(shown.find_first_not_of(U' ', visible), std::u32string::npos) << rows << " x " << columns;
+        EXPECT_FALSE(model.cursorVisible());
+    }
+}
+
 }  // namespace
 
 namespace {
