@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "core/editor.h"
 #include "app/startup.h"
 #include "platform/disk_files.h"
+#include "platform/system_printer.h"
 #include "platform/terminal/terminal_console.h"
 #include "recovery/emergency_save.h"
 
@@ -11,7 +13,8 @@ int main() {
     try {
         TerminalConsole console;
         DiskFiles files;
-        Editor editor(console, files);
+        SystemPrinter printer(printerDestination(std::getenv(printerVariable)));
+        Editor editor(console, files, printer);
         try {
             runProgram(editor);
         } catch (const KeyboardClosed& closed) {
