@@ -189,9 +189,15 @@ TEST_P(PrinterFailure, YesEndsThePrintoutAtOnceKeepingThePage) {
     // Nothing is sent after the failed step; what went before it is what a
     // whole printout begins with.
     const std::string& whole = citoh() ? citohPage : epsonPage;
-    if (f.write != 0) EXPECT_EQ(s.printer.writes, f.write);
-    if (f.openFailures != 0) EXPECT_EQ(s.printer.bytes, "");
-    if (f.closeFailures != 0) EXPECT_EQ(s.printer.bytes, whole);
+    if (f.write != 0) {
+        EXPECT_EQ(s.printer.writes, f.write);
+    }
+    if (f.openFailures != 0) {
+        EXPECT_EQ(s.printer.bytes, "");
+    }
+    if (f.closeFailures != 0) {
+        EXPECT_EQ(s.printer.bytes, whole);
+    }
     EXPECT_EQ(whole.substr(0, s.printer.bytes.size()), s.printer.bytes);
     // Editing goes on where it was, on the same page.
     EXPECT_EQ(s.line(3, 7, 7), "q");
