@@ -1,30 +1,22 @@
 #include "platform/system_printer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/failure.h"
 #include "support/read_file.h"
+#include "support/scratch_directory.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Each test has a fresh directory of its own for its printouts.
+// Each test prints into a fresh current directory of its own.
 class SystemPrinterTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vellora-printer-" + std::to_string(getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    static std::string path(const std::string& name) { return (fs::current_path() / name).string(); }
 
     // One printout of "A" and a line end, then "B".
     static void printout(Printer& printer) {
@@ -34,7 +26,7 @@ protected:
         printer.close();
     }
 
-    fs::path dir_;
+    ScratchDirectory scratch_{"vellora-printer-"};
 };
 
 TEST_F(SystemPrinterTest, DestinationIsTheVariableOrPrinterPrn) {
