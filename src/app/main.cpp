@@ -6,6 +6,7 @@
 #include "core/editor.h"
 #include "app/startup.h"
 #include "platform/disk_files.h"
+#include "platform/system_printer.h"
 #include "platform/terminal/terminal_console.h"
 #include "recovery/emergency_save.h"
 
@@ -33,7 +34,8 @@ int main() {
     try {
         TerminalConsole console;
         DiskFiles files;
-        Editor editor(console, files);
+        SystemPrinter printer(printerDestination(std::getenv(printerVariable)));
+        Editor editor(console, files, printer);
         try {
             runProgram(editor);
         } catch (const KeyboardClosed& closed) {

@@ -5,6 +5,7 @@
 #include "core/block_state.h"
 #include "platform/console.h"
 #include "platform/file_services.h"
+#include "platform/printer.h"
 #include "core/print_effects.h"
 
 // Where the key loop goes after the key just handled.
@@ -13,10 +14,12 @@ enum class EditorExit { none, titleScreen };
 // The one context every operation works on: the page, the state records
 // of the run and the services.
 struct Editor {
-    Editor(Console& console, FileServices& files) : console(console), files(files) {}
+    Editor(Console& console, FileServices& files, Printer& printer)
+        : console(console), files(files), printer(printer) {}
 
     Console& console;
     FileServices& files;
+    Printer& printer;
 
     Document document;
     EditorState state;

@@ -1,5 +1,71 @@
 #include "graphics/load_picture.h"
 
-#include "core/editor.h"
+#include <algorithm>
+#include <string>
+#include <vector>
 
-void loadPicture(Editor&) {}
+#include "core/editor.h"
+#include "core/input_line.h"
+#include "core/view.h"
+#include "recovery/recovery.h"  // a failed open or read is asked about, repeated or given up
+
+namespace {
+
+constexpr std::size_t loadNameLength = 8;
+
+// The records of `name` that page lines `first` to 88 take, read in full
+// before the page changes. A shorter file gives fewer records: the lines
+// past its end keep what they hold.
+std::vector<Record> readRecords(Editor& ed, const std::string& name, int first) {
+    std::uint64_t length = 0;
+    auto reader = attempt(ed, FailurePlace::inputOpen, [&] {
+        auto opened = ed.files.openForReading(name);
+        length = opened->length();
+        return opened;
+    });
+    const std::uint64_t inFile = (length + Document::lineLength - 1) / Document::lineLength;
+    const int wanted = Document::lineCount - first + 1;
+    const int count = static_cast<int>(std::min<std::uint64_t>(inFile, static_cast<std::uint64_t>(wanted)));
+    std::vector<Record> records;
+    for (int n = 1; n <= count; ++n)
+        records.push_back(attempt(ed, FailurePlace::inputRead, [&] { return reader->readRecord(n); }));
+    return records;
+}
+
+}  // namespace
+
+std::string loadFileName(std::string_view typed) {
+    std::string_view stem = typed.substr(0, loadNameLength);
+    stem = stem.substr(0, stem.find('.'));
+    if (stem.empty()) return {};
+    return std::string(stem) + ".IMG";
+}
+
+void loadPicture(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    const int row = screen.cursorRow();
+    const int column = screen.cursorColumn();
+    const int first = ed.cursorLine();
+    screen.locate(25, 1);
+    screen.printText(std::string(ScreenBuffer::columns - 1, ' '));
+    screen.locate(25, 1);
+    const std::string name = loadFileName(inputLine(ed, "Vellora File to load  ", InputKind::question));
+    std::vector<Record> records;
+    if (!name.empty()) {
+        try {
+            records = readRecords(ed, name, first);
+        } catch (const AbandonOperation&) {
+            // Given up: the page stays exactly as it was.
+        }
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        Line line;
+        std::copy(records[i].begin(), records[i].end(), line.begin());
+        ed.document.setLine(first + static_cast<int>(i), line);
+    }
+    screen.locate(row, column);
+    if (!records.empty()) redrawFromCursorRow(ed);
+    showRuler(ed);
+    screen.locate(row, column);
+    screen.showCursor(true);
+}

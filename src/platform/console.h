@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/key_code.h"
 #include "platform/screen_buffer.h"
 
@@ -15,6 +17,8 @@ public:
     // Waits for the next key press. The screen on show is brought up to date
     // before the wait starts, so output leaves once per handled key.
     virtual KeyCode waitKey() = 0;
+    // The key pressed and not yet taken, if there is one; never waits.
+    virtual std::optional<KeyCode> pollKey() = 0;
 
 private:
     ScreenBuffer screen_;

@@ -11,3 +11,14 @@ KeyCode ScriptedConsole::waitKey() {
     keys_.pop_front();
     return key;
 }
+
+std::optional<KeyCode> ScriptedConsole::pollKey() {
+    if (held_ > 0) {
+        --held_;
+        return std::nullopt;
+    }
+    if (keys_.empty()) return std::nullopt;
+    KeyCode key = keys_.front();
+    keys_.pop_front();
+    return key;
+}

@@ -18,9 +18,15 @@ public:
     // How many times the program has waited for a key.
     unsigned waits() const { return waits_; }
 
+    // The next `polls` calls of pollKey find no key, as if the keys queued
+    // were pressed only after them; waitKey is not held up.
+    void holdKeysForPolls(unsigned polls) { held_ = polls; }
+
     KeyCode waitKey() override;
+    std::optional<KeyCode> pollKey() override;
 
 private:
     std::deque<KeyCode> keys_;
     unsigned waits_ = 0;
+    unsigned held_ = 0;
 };

@@ -149,6 +149,35 @@ TEST_F(EndToEnd, KeysTypedWhileTheWindowIsTooSmallAreIgnored) {
     EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
 }
 
+// A printout: the kind key at the prompt, then the file until it holds `size` bytes.
+std::string printTo(Pane& pane, const fs::path& file, const std::string& kind, std::size_t size) {
+    pane.press("C-p");
+    if (!pane.waitForText("Set the Printer and Hit")) return "no printer prompt:\n" + pane.screen();
+    pane.type(kind);
+    pane.waitUntil([&] { return readFile(file).size() >= size; });
+    return readFile(file);
+}
+
+// One line of 80 characters with the printer line end.
+std::string printerLine(const std::string& text) { return text + std::string(80 - text.size(), ' ') + "\r\n"; }
+
+std::string blankPrinterLines(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += printerLine("");
+    return out;
+}
+
+TEST_F(EndToEnd, APrintoutLandsInPrinterPrn) {
+    Pane pane(dir_, "env -u VELLORA_PRINTER " + program_);
+    openPicture(pane, "P");
+    pane.type("Hi");
+    const std::string expected = "\x1b" "0" + printerLine("Hi") + blankPrinterLines(87) + "\x1b" "1";
+    EXPECT_EQ(printTo(pane, dir_ / "PRINTER.PRN", "e", expected.size()), expected);
+    // The editor goes on with the cursor where it was.
+    pane.type("!");
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
+}
+
 TEST_F(EndToEnd, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
     Pane pane(dir_, "exec bash --norc --noprofile -i");
     pane.type("PS1='shell> '; echo $$ > shell.pid");
@@ -176,6 +205,30 @@ TEST_F(EndToEnd, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
     EXPECT_EQ(pane.format("alternate_on"), "1");
     EXPECT_NE(pane.row(25).find("vorn"), std::string::npos) << pane.screen();
     pane.type("!");  // one key, no Enter: the terminal is raw again
+    EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
+}
+
+TEST_F(EndToEnd, APrintoutGoesToTheCommandTheVariableNames) {
+    Pane pane(dir_, "VELLORA_PRINTER='|cat > got.prn' " + program_);
+    openPicture(pane, "P");
+    pane.press("F1");  // ┌
+    const std::string expected = "\x1b" "B\x1b#\xb8\x1b$" + std::string(79, ' ') + "\r\n" + blankPrinterLines(87) + "\x1b" "A";
+    EXPECT_EQ(printTo(pane, dir_ / "got.prn", "c", expected.size()), expected);
+    EXPECT_FALSE(fs::exists(dir_ / "PRINTER.PRN"));
+}
+
+TEST_F(EndToEnd, APrinterThatFailsAsksAndKeepsThePage) {
+    Pane pane(dir_, "VELLORA_PRINTER=/dev/full " + program_);
+    openPicture(pane, "P");
+    pane.type("Hi");
+    pane.press("C-p");
+    ASSERT_TRUE(pane.waitForText("Set the Printer and Hit")) << pane.screen();
+    pane.type("e");
+    ASSERT_TRUE(pane.waitForText("Printer error. Quit printing (Y/N)?")) << pane.screen();
+    pane.type("y");
+    pane.press("Enter");
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(25).find("Printer error") == std::string::npos; })) << pane.screen();
+    pane.type("!");
     EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/disk_files.h"
 #include "platform/scripted_console.h"
 #include "core/editor.h"
+#include "support/recording_printer.h"
 #include "platform/failure.h"
 #include "support/read_file.h"
 #include "support/scratch_directory.h"
@@ -78,7 +79,8 @@ std::string everyByte() {
 TEST_F(DiskFilesTest, LoadAndSaveKeepEveryByte) {
     writeFile("ALL.IMG", everyByte());
     ScriptedConsole console;
-    Editor ed(console, files);
+    RecordingPrinter printer;
+    Editor ed(console, files, printer);
     loadDocument(ed, "ALL.IMG");
     saveDocument(ed, "COPY.IMG");
     EXPECT_EQ(readFile("COPY.IMG"), everyByte());

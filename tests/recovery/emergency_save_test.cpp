@@ -10,6 +10,7 @@
 #include "core/editor.h"
 #include "platform/disk_files.h"
 #include "platform/scripted_console.h"
+#include "support/recording_printer.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ protected:
     fs::path dir_;
     ScriptedConsole console_;
     DiskFiles files_;
-    Editor editor_{console_, files_};
+    RecordingPrinter printer_;
+    Editor editor_{console_, files_, printer_};
 };
 
 TEST_F(EmergencySave, WritesTheWholePageBesideTheOutputFile) {

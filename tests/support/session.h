@@ -5,12 +5,15 @@
 #include "core/editor.h"
 #include "platform/scripted_console.h"
 #include "support/memory_files.h"
+#include "support/recording_printer.h"
 
-// The whole program logic on a scripted console and in-memory files.
+// The whole program logic on a scripted console, in-memory files and a
+// recording printer.
 struct Session {
     ScriptedConsole console;
     MemoryFiles files;
-    Editor ed{console, files};
+    RecordingPrinter printer;
+    Editor ed{console, files, printer};
 
     Session();
     // The editor refers to this session's console and files: never copied.

@@ -176,6 +176,22 @@ KeyCode TerminalConsole::waitKey() {
     }
 }
 
+std::optional<KeyCode> TerminalConsole::pollKey() {
+    if (const int signal = terminal_signals::closingSignal()) throw KeyboardClosed{signal};
+    if (auto key = decoder_.next()) return key;
+    flush();
+    pollfd fd{input_, POLLIN, 0};
+    if (poll(&fd, 1, 0) > 0) readInput();
+    // An unfinished sequence gets its short wait here too, so that a lone
+    // Esc counts as a key.
+    if (decoder_.waitingForMore()) {
+        pollfd more{input_, POLLIN, 0};
+        if (poll(&more, 1, static_cast<int>(KeyDecoder::escapeDelay.count())) > 0) readInput();
+        if (decoder_.waitingForMore()) decoder_.expire();
+    }
+    return decoder_.next();
+}
+
 void TerminalConsole::readInput() {
     char bytes[4096];
     const ssize_t got = ::read(input_, bytes, sizeof bytes);

@@ -28,6 +28,8 @@ public:
     // redraws everything. Throws KeyboardClosed on SIGHUP, SIGTERM, SIGINT,
     // end of input or a read error.
     KeyCode waitKey() override;
+    // Brings the terminal up to date and takes a key already typed, if any.
+    std::optional<KeyCode> pollKey() override;
     // Puts the terminal back as it was; later calls do nothing.
     void restore();
 

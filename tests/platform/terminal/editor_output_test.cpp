@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/editor.h"
+#include "support/recording_printer.h"
 #include "app/editor_loop.h"
 #include "platform/disk_files.h"
 #include "platform/terminal/screen_renderer.h"
@@ -29,6 +30,8 @@ public:
         keys_.pop_front();
         return key;
     }
+    // Keys come only when the editor waits for one.
+    std::optional<KeyCode> pollKey() override { return std::nullopt; }
     const std::vector<std::string>& written() const { return written_; }
     const TerminalModel& model() const { return model_; }
 
@@ -43,7 +46,8 @@ TEST(EditorOutput, ATypedCharacterCostsAtMost24Bytes) {
     const std::string typed = "The quick brown fox jumps over the lazy dog";
     RenderingConsole console(typed);
     DiskFiles files;
-    Editor editor(console, files);
+    RecordingPrinter printer;
+    Editor editor(console, files, printer);
     EXPECT_THROW(runEditor(editor), KeyboardClosed);
 
     const auto& written = console.written();
