@@ -20,8 +20,9 @@ struct PagePlace {
 
 // How a key joins the steps of the history. A key of a run kind that follows
 // a key of the same kind adds its changes to that key's step; every other key
-// makes a step of its own. A new run kind (say, strokes of a drawing mode)
-// needs only its value here and its place in isRunKind.
+// makes a step of its own and ends the run. Every kind but `single` makes
+// runs, so a new one (say, the strokes of a drawing mode) needs only its value
+// here and the key loop's classification of keys choosing it.
 enum class StepKind {
     single,  // one key, one step
     typing,  // typed and graphic characters, RPT CHR, Enter on rows 1-23
