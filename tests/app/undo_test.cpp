@@ -71,6 +71,7 @@ const StepCase stepCases[] = {
     {"B COPY", "C-F3 C-F4 Down Down Right Right Right C-F4 Down Right", "C-F6"},
     {"B MOVE", "C-F3 C-F4 Down Down Right Right Right C-F4 Down Right", "C-F7"},
     {"page clear", "", "ext:255"},
+    {"a drawn chart", "", "C-F9 Enter Enter \"30\" \"10\" \"3\" Enter \"50\" Enter \"100\" Enter \"25\" Enter", 1, 21, 9},
 };
 
 TEST(Undo, EveryStepIsUndoneAndRedoneWholeWithTheCursorWhereItBeganAndEnded) {
@@ -144,6 +145,25 @@ TEST(Undo, NothingToUndoOrRedoOnlyBeeps) {
     expectPage(s, page);
     EXPECT_EQ(cursorCell(s), std::make_pair(8, 13));
     expectOnlyChangedRowsRewritten(s, page, page);
+}
+
+TEST(Undo, KeysThatChangeNothingMakeNoStep) {
+    Session s;
+    s.enter();
+    s.files.files["PIC.IMG"] = "";
+    s.ed.state.outputFileName = "PIC.IMG";
+    s.at(21, 1);
+    s.press("\"a\" Left C-F1 C-End M-F8 C-F9 Enter Enter \"30\" \"10\" \"0\" Enter Down");
+    ASSERT_EQ(cursorCell(s), std::make_pair(22, 1)) << "the chart form was left";
+    const Page page = pageOf(s);
+    const unsigned beeps = s.screen().beeps();
+    s.press("C-z");
+    EXPECT_EQ(s.line(21, 1, 1), " ");
+    s.press("C-y C-z C-z");
+    EXPECT_EQ(s.screen().beeps(), beeps + 1);
+    EXPECT_EQ(s.line(21, 1, 1), " ");
+    s.press("C-y");
+    expectPage(s, page);
 }
 
 TEST(Undo, NewStepDropsWhatCouldBeRedone) {
