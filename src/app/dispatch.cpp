@@ -4,6 +4,7 @@
 
 #include "chart/chart.h"
 #include "core/editor.h"
+#include "core/undo.h"
 #include "app/editor_loop.h"
 #include "edit/movement.h"
 #include "file/save_quit.h"
@@ -29,6 +30,10 @@ void drawSymbolKey(Editor& ed) {
 constexpr KeyCode typed(std::uint8_t code) { return KeyCode::typed(code); }
 constexpr KeyCode ext(std::uint8_t scan) { return KeyCode::extended(scan); }
 
+constexpr KeyCode redoKey = typed(25);  // Ctrl-Y
+constexpr KeyCode undoKey = typed(26);  // Ctrl-Z
+constexpr KeyCode rptChrKey = ext(107);  // Alt-F4
+
 constexpr std::array bindings{
     // One-character control codes.
     KeyBinding{typed(1), "ALT-END", altEnd, works},
@@ -43,6 +48,8 @@ constexpr std::array bindings{
     KeyBinding{typed(13), "Enter", enterKey, works},
     KeyBinding{typed(14), "Search Next", searchForward, works},
     KeyBinding{typed(19), "Search", searchNew, works},
+    KeyBinding{redoKey, "Redo", redo, works},
+    KeyBinding{undoKey, "Undo", undo, works},
     KeyBinding{typed(27), "Quit without Save", quitWithoutSaving, works},
     // The cursor pad.
     KeyBinding{ext(Scan::Home), "Home of Current Screen", cursorHome, works},
@@ -70,7 +77,7 @@ constexpr std::array bindings{
     KeyBinding{ext(104), "CLS TOP", clsTop, nothing},
     KeyBinding{ext(105), "CLS BOT", clsBot, nothing},
     KeyBinding{ext(106), "ERA LIN", eraLin, nothing},
-    KeyBinding{ext(107), "RPT CHR", rptChr, nothing},
+    KeyBinding{rptChrKey, "RPT CHR", rptChr, nothing},
     KeyBinding{ext(108), "RPT ROW", rptRow, nothing},
     KeyBinding{ext(109), "RPT COL", rptCol, nothing},
     KeyBinding{ext(110), "CPY ROW", cpyRow, nothing},
@@ -129,6 +136,16 @@ void dispatchKey(Editor& ed, KeyCode key) {
     if (blockMode && binding->inBlockMode == nothing) return;
     binding->run(ed);
 }
+
+StepKind stepKindOf(const Editor& ed, KeyCode key) {
+    const bool typedCharacter = !key.isExtended() && key.character >= Code::CursorUp;
+    const bool graphicKey = key.isExtended() && graphicKeyFor(key.scan).has_value();
+    const bool repeat = key == rptChrKey;
+    const bool enterInView = key == KeyCode::typed(Code::Enter) && ed.console.screen().cursorRow() < viewRows;
+    return typedCharacter || graphicKey || repeat || enterInView ? StepKind::typing : StepKind::single;
+}
+
+bool movesThroughHistory(KeyCode key) { return key == undoKey || key == redoKey; }
 
 void rptChr(Editor& ed) {
     if (ed.state.lastTyped) dispatchKey(ed, KeyCode::typed(*ed.state.lastTyped));

@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 
+#include "core/history.h"
 #include "platform/key_code.h"
 
 struct Editor;
@@ -26,6 +27,12 @@ std::span<const KeyBinding> keyTable();
 
 // Hands one key to its operation, with the block-mode filter.
 void dispatchKey(Editor& ed, KeyCode key);
+
+// How the key joins the undo history: typed and graphic characters, RPT CHR
+// and Enter on rows 1-23 (the keys of the typing step) make runs.
+StepKind stepKindOf(const Editor& ed, KeyCode key);
+// Undo and redo: keys that move through the history instead of adding to it.
+bool movesThroughHistory(KeyCode key);
 
 // RPT CHR (Alt-F4): lastTyped dispatched again as a typed key.
 void rptChr(Editor& ed);

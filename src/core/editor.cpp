@@ -6,6 +6,7 @@ void Editor::resetToLaunch() {
     block = BlockState{};
     chart = ChartParameters{};
     effects = PrintEffects{};
+    history.clear();
     exit = EditorExit::none;
     editing = false;
 }

@@ -3,6 +3,7 @@
 #include "core/document.h"
 #include "core/editor_state.h"
 #include "core/block_state.h"
+#include "core/history.h"
 #include "platform/console.h"
 #include "platform/file_services.h"
 #include "platform/printer.h"
@@ -26,6 +27,8 @@ struct Editor {
     BlockState block;
     ChartParameters chart;
     PrintEffects effects;
+    // The undo history of the picture being edited.
+    History history;
 
     // Set by an operation that leaves the editor.
     EditorExit exit = EditorExit::none;

@@ -1,0 +1,55 @@
+#include "core/undo.h"
+
+#include <algorithm>
+
+#include "core/editor.h"
+#include "core/view.h"
+
+namespace {
+
+// Rewrites the shown rows of the lines undo or redo put back and puts the
+// cursor on the step's place. The view moves only when that place is off
+// screen; it then shows the place's line in the middle row.
+void showApplied(Editor& ed, const History::Applied& applied) {
+    const PagePlace place = applied.place;
+    const int top = ed.state.topLine;
+    if (place.line < top || place.line >= top + viewRows) {
+        ed.state.topLine = std::clamp(place.line - viewRows / 2 + 1, 1, lastTopLine);
+        redrawScreen(ed);
+    } else {
+        for (int line : applied.lines)
+            if (line >= top && line < top + viewRows) drawViewRow(ed, line - top + 1, line);
+    }
+    ed.screen().locate(place.line - ed.state.topLine + 1, place.column);
+    ed.screen().showCursor(true);
+}
+
+void applyOrBeep(Editor& ed, std::optional<History::Applied> (History::*step)(Document&)) {
+    // In block mode the page holds marks the history never saw.
+    if (ed.state.blockMode) {
+        ed.screen().beep();
+        return;
+    }
+    if (auto applied = (ed.history.*step)(ed.document))
+        showApplied(ed, *applied);
+    else
+        ed.screen().beep();
+}
+
+}  // namespace
+
+PageLines pageForHistory(const Editor& ed) {
+    PageLines page;
+    for (int n = 1; n <= Document::lineCount; ++n) page[static_cast<std::size_t>(n - 1)] = ed.document.line(n);
+    for (const BlockCorner* corner : {&ed.block.firstCorner, &ed.block.secondCorner})
+        if (corner->isSet())
+            page[static_cast<std::size_t>(corner->row - 1)][static_cast<std::size_t>(corner->column - 1)] =
+                corner->savedCharacter;
+    return page;
+}
+
+PagePlace cursorPlace(const Editor& ed) { return PagePlace{ed.cursorLine(), ed.console.screen().cursorColumn()}; }
+
+void undo(Editor& ed) { applyOrBeep(ed, &History::undo); }
+
+void redo(Editor& ed) { applyOrBeep(ed, &History::redo); }

@@ -1,0 +1,17 @@
+#pragma once
+#include "core/history.h"
+
+struct Editor;
+
+// The page as the history sees it: a marked block corner holds the character
+// its mark hides, so marks never enter the history and no undo brings one back.
+PageLines pageForHistory(const Editor& ed);
+// The page cell under the cursor.
+PagePlace cursorPlace(const Editor& ed);
+
+// Undo (Ctrl-Z): the page as it was before the last step, the cursor where
+// the step began. Beeps in block mode and when there is nothing to undo.
+void undo(Editor& ed);
+// Redo (Ctrl-Y): the last undone step made again, the cursor where it ended.
+// Beeps in block mode and when there is nothing to redo.
+void redo(Editor& ed);
