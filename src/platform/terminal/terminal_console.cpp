@@ -36,7 +36,8 @@ constexpr std::string_view endSequence =
 // How long start-up waits for the device attributes at most.
 constexpr std::chrono::milliseconds answerWait{100};
 
-// Terminals of 8 colours show the bright foregrounds as bold.
+// Terminals of 8 colours show the bright foregrounds as bold and have no
+// bright backgrounds.
 bool eightColourTerminal() {
     const char* term = std::getenv("TERM");
     return term && (std::strcmp(term, "linux") == 0 || std::strcmp(term, "screen") == 0);
