@@ -29,6 +29,8 @@ public:
     // The pane's rows, trailing blanks left out, one line each.
     std::string screen();
     std::string row(int n);
+    // Row `n` with the SGR sequences of its colours, as tmux writes them.
+    std::string rowWithColours(int n);
     // A tmux format variable of the pane, e.g. cursor_x.
     std::string format(const std::string& variable);
 
@@ -38,6 +40,7 @@ public:
 
 private:
     std::string tmux(const std::string& arguments);
+    static std::string lineOf(const std::string& screen, int n);
     std::filesystem::path socket_;
 };
 
