@@ -20,7 +20,7 @@ void ScreenBuffer::locate(int row, int column) {
 
 void ScreenBuffer::setColor(int foreground, int background) {
     foreground_ = static_cast<std::uint8_t>(foreground & 31);
-    background_ = static_cast<std::uint8_t>(background & 7);
+    background_ = static_cast<std::uint8_t>(background & 15);
 }
 
 void ScreenBuffer::putCell(std::uint8_t code) {

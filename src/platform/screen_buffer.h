@@ -4,7 +4,9 @@
 #include <string_view>
 
 // One character cell of the screen: a code-page-437 code and its colours.
-// `foreground` is 0-15, plus 16 when the cell blinks; `background` is 0-7.
+// `foreground` is 0-15, plus 16 when the cell blinks; `background` is 0-7,
+// or 8-15 for the bright backgrounds a terminal may lack (the renderer
+// decides how those show).
 struct Cell {
     std::uint8_t code = ' ';
     std::uint8_t foreground = 7;

@@ -85,6 +85,54 @@ TEST_F(EndToEnd, EditsSavesAndReloadsAPicture) {
     EXPECT_EQ(pane.row(1), "Hi\u2500") << pane.screen();
 }
 
+// Ctrl-Home in the editor, through every help page and a panel of page 1,
+// and back to the picture with the cursor where it was.
+TEST_F(EndToEnd, HelpPagesAndBack) {
+    Pane pane(dir_, program_);
+    openPicture(pane, "NEW");
+    pane.type("Hi");
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi"; })) << pane.screen();
+    const auto shows = [&](int row, const std::string& start) {
+        return pane.waitUntil([&] { return pane.row(row).rfind(start, 0) == 0; });
+    };
+
+    pane.press("C-Home");
+    ASSERT_TRUE(shows(1, "H E L P                          V e l l o r a  A Graphics Editor by M/s V O R N"))
+        << pane.screen();
+    EXPECT_EQ(pane.row(25), "Press any Key to continue Help and ESC to return back to editing ...");
+    EXPECT_EQ(pane.row(19), "   CTRL-HOME  - Help              PG UP/DN     - Previous / Next Pages");
+
+    pane.type("x");
+    ASSERT_TRUE(shows(1, "H E L P - 1")) << pane.screen();
+    EXPECT_EQ(pane.row(6), "F1│    ┌    │    ┐    │F2  F1│    ╔    │    ╗    │F2  F1│  PASTE  │   CUT   │F2");
+    // Black on the bright white background, which tmux has.
+    EXPECT_NE(pane.rowWithColours(1).find("\x1b[107mM/s V O R N"), std::string::npos) << pane.rowWithColours(1);
+
+    pane.type("b");
+    ASSERT_TRUE(shows(17, "Block Features   B MODE, B MARK, B ERASE, B COPY,B MOVE")) << pane.screen();
+    EXPECT_EQ(pane.row(23), "  as the Block. Invalid Block usage causes a BEEP. Max Block size is 48 Rows");
+    EXPECT_EQ(pane.row(1).substr(0, 11), "H E L P - 1");
+    EXPECT_EQ(pane.row(3), "         Unshift                     Shift                       CTRL");
+
+    pane.type("x");
+    ASSERT_TRUE(shows(1, "H E L P - 2")) << pane.screen();
+    EXPECT_EQ(pane.row(18).substr(0, 26), "to Current Cursor Position");
+    EXPECT_NE(pane.row(18).find("Print Help   Special Effects"), std::string::npos) << pane.screen();
+
+    pane.type("x");
+    ASSERT_TRUE(shows(1, "H E L P - 3")) << pane.screen();
+    EXPECT_EQ(pane.row(25), "Hit any key to continue editing ....");
+    EXPECT_EQ(pane.row(22), "            Flow Chart Symbols");
+
+    pane.press("Escape");
+    ASSERT_TRUE(shows(1, "Hi")) << pane.screen();
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(25).find("vorn") != std::string::npos; })) << pane.screen();
+    EXPECT_EQ(pane.row(1), "Hi");
+    EXPECT_EQ(pane.row(3), "");
+    EXPECT_EQ(pane.format("cursor_y"), "0");
+    EXPECT_EQ(pane.format("cursor_x"), "2");
+}
+
 TEST_F(EndToEnd, AccessCodeEndsTheProgramAndLeavesTheTerminalAsItWas) {
     Pane pane(dir_, "echo before; " + program_ + "; echo \"exit status $?\"; exec sleep 60");
     ASSERT_TRUE(pane.waitForText("Input Vellora File")) << pane.screen();

@@ -50,8 +50,12 @@ void Pane::press(const std::string& keys) { tmux("send-keys " + keys); }
 
 std::string Pane::screen() { return tmux("capture-pane -p"); }
 
-std::string Pane::row(int n) {
-    std::istringstream lines(screen());
+std::string Pane::row(int n) { return lineOf(screen(), n); }
+
+std::string Pane::rowWithColours(int n) { return lineOf(tmux("capture-pane -p -e"), n); }
+
+std::string Pane::lineOf(const std::string& screen, int n) {
+    std::istringstream lines(screen);
     std::string line;
     for (int i = 1; std::getline(lines, line); ++i)
         if (i == n) return line;

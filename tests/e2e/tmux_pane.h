@@ -31,6 +31,8 @@ public:
     std::string row(int n);
     // Makes the pane `columns` x `rows`.
     void resize(int columns, int rows);
+    // Row `n` with the SGR sequences of its colours, as tmux writes them.
+    std::string rowWithColours(int n);
     // A tmux format variable of the pane, e.g. cursor_x.
     std::string format(const std::string& variable);
 
@@ -40,6 +42,7 @@ public:
 
 private:
     std::string tmux(const std::string& arguments);
+    static std::string lineOf(const std::string& screen, int n);
     std::filesystem::path socket_;
 };
 

@@ -187,7 +187,7 @@ void ScreenRenderer::drawChanges(const ScreenBuffer& screen, std::string& out) {
 // place, which the next key most likely writes in.
 bool ScreenRenderer::worthPassing(Place target, Place next, const ScreenBuffer& screen, Place lastChange) const {
     const Cell& last = screen.cell(lastChange.first, lastChange.second);
-    const Attributes lastColours{last.foreground & 15, last.background & 7, (last.foreground & 16) != 0};
+    const Attributes lastColours{last.foreground & 15, last.background & 15, (last.foreground & 16) != 0};
     const std::size_t direct = route(next.first, next.second).size() +
                                movement(next.first, next.second, target.first, target.second).size() +
                                attributeChange(lastColours, *attributes_).size();
@@ -233,7 +233,7 @@ void ScreenRenderer::showNotice(std::string& out) {
 }
 
 ScreenRenderer::Attributes ScreenRenderer::drawnAs(const Cell& cell) const {
-    Attributes wanted{cell.foreground & 15, cell.background & 7, (cell.foreground & 16) != 0};
+    Attributes wanted{cell.foreground & 15, cell.background & 15, (cell.foreground & 16) != 0};
     // A blank shows no foreground: keep the current one if the background fits.
     if (isBlank(cell.code) && attributes_ && attributes_->background == wanted.background) return *attributes_;
     return wanted;
@@ -332,14 +332,19 @@ std::string ScreenRenderer::attributeChange(const std::optional<Attributes>& fro
     const bool reset = !from;
     if (reset) add(0);
     const Attributes was = reset ? Attributes{-1, -1, false} : *from;
-    if (brightAsBold_) {
+    if (eightColours_) {
         const bool bold = (wanted.foreground & 8) != 0;
         if (bold != (!reset && (was.foreground & 8) != 0)) add(bold ? 1 : 22);
         if (reset || (was.foreground & 7) != (wanted.foreground & 7)) add(30 + ansiColour(wanted.foreground & 7));
     } else if (was.foreground != wanted.foreground) {
         add((wanted.foreground & 8 ? 90 : 30) + ansiColour(wanted.foreground & 7));
     }
-    if (was.background != wanted.background) add(40 + ansiColour(wanted.background));
+    if (was.background != wanted.background) {
+        // The bright backgrounds (8-15) show as such where the terminal has
+        // them, and as their dim colour where it has only eight.
+        const bool bright = (wanted.background & 8) != 0 && !eightColours_;
+        add((bright ? 100 : 40) + ansiColour(wanted.background & 7));
+    }
     if (was.blink != wanted.blink) add(wanted.blink ? 5 : 25);
     return std::string(csi) + parameters + 'm';
 }

@@ -13,8 +13,9 @@
 // needed and the colours that differ.
 class ScreenRenderer {
 public:
-    // `brightAsBold`: the terminal has 8 colours, so bright foregrounds are bold.
-    explicit ScreenRenderer(bool brightAsBold = false) : brightAsBold_(brightAsBold) {}
+    // `eightColours`: the terminal has 8 colours, so bright foregrounds are
+    // bold and bright backgrounds show as their dim colour (15 as light grey).
+    explicit ScreenRenderer(bool eightColours = false) : eightColours_(eightColours) {}
 
     // The terminal's size; a change redraws everything.
     void setTerminalSize(int rows, int columns);
@@ -37,7 +38,7 @@ private:
     // The colours a cell is drawn in, as PC colour numbers.
     struct Attributes {
         int foreground = 7;  // 0-15
-        int background = 0;  // 0-7
+        int background = 0;  // 0-15
         bool blink = false;
         friend bool operator==(const Attributes&, const Attributes&) = default;
     };
@@ -61,7 +62,7 @@ private:
     std::string attributeChange(const std::optional<Attributes>& from, const Attributes& wanted) const;
     Attributes drawnAs(const Cell& cell) const;
 
-    bool brightAsBold_;
+    bool eightColours_;
     int terminalRows_ = ScreenBuffer::rows;
     int terminalColumns_ = ScreenBuffer::columns;
     bool valid_ = false;

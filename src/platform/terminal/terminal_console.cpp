@@ -42,7 +42,8 @@ bool termIs(const char* name) {
     return term && std::strcmp(term, name) == 0;
 }
 
-// Terminals of 8 colours show the bright foregrounds as bold.
+// Terminals of 8 colours show the bright foregrounds as bold and have no
+// bright backgrounds.
 bool eightColourTerminal() { return termIs("linux") || termIs("screen"); }
 
 }  // namespace

@@ -15,18 +15,20 @@ constexpr int ansiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Whether the model terminal shows what the buffer holds: glyphs, colours,
 // blinking, the cursor.
-void expectShows(const TerminalModel& model, const ScreenBuffer& screen, bool brightAsBold, const std::string& when) {
+void expectShows(const TerminalModel& model, const ScreenBuffer& screen, bool eightColours, const std::string& when) {
     int wrong = 0;
     for (int r = 1; r <= ScreenBuffer::rows && wrong < 3; ++r) {
         for (int c = 1; c <= ScreenBuffer::columns && wrong < 3; ++c) {
             const Cell& want = screen.cell(r, c);
             const ModelCell& got = model.cell(r, c);
             const char32_t glyph = cp437::toUnicode(want.code);
-            bool same = got.character == glyph && got.background == ansiOf[want.background & 7];
+            // A bright background shows as such, or as its dim colour on 8 colours.
+            const bool brightBackground = (want.background & 8) != 0 && !eightColours;
+            bool same = got.character == glyph && got.background == ansiOf[want.background & 7] + (brightBackground ? 8 : 0);
             if (same && glyph != U' ') {
                 const int fg = want.foreground & 15;
                 const bool bright = fg >= 8;
-                if (brightAsBold)
+                if (eightColours)
                     same = got.foreground == ansiOf[fg & 7] && got.bold == bright;
                 else
                     same = got.foreground == ansiOf[fg & 7] + (bright ? 8 : 0) && !got.bold;
@@ -59,7 +61,7 @@ struct Random {
 
 struct Terminal {
     int rows, columns;
-    bool brightAsBold;
+    bool eightColours;
 };
 
 // Moves rows 1 to 24 up by `shift` (down for a negative one), cell by cell
@@ -81,19 +83,19 @@ TEST(ScreenRenderer, AllCodesInAllColoursReachTheTerminal) {
     for (const Terminal& t : {Terminal{25, 80, false}, Terminal{30, 100, false}, Terminal{25, 80, true}}) {
         ScreenBuffer screen;
         for (int code = 0; code < 256; ++code) {
-            screen.setColor(code % 32, code / 32);
+            screen.setColor(code % 32, code / 16);
             screen.printGlyphs(std::string(1, static_cast<char>(code)));
         }
         screen.locate(25, 80);
         screen.setColor(31, 7);
         screen.printGlyphs("\xdb");
-        ScreenRenderer renderer(t.brightAsBold);
+        ScreenRenderer renderer(t.eightColours);
         renderer.setTerminalSize(t.rows, t.columns);
         TerminalModel model(t.rows, t.columns);
         std::string out;
         renderer.render(screen, out);
         model.feed(out);
-        expectShows(model, screen, t.brightAsBold, std::to_string(t.columns) + " columns");
+        expectShows(model, screen, t.eightColours, std::to_string(t.columns) + " columns");
         // Nothing else on the terminal is touched.
         for (int r = 1; r <= t.rows; ++r)
             for (int c = 81; c <= t.columns; ++c) EXPECT_EQ(model.cell(r, c).character, U' ');
@@ -103,14 +105,14 @@ TEST(ScreenRenderer, AllCodesInAllColoursReachTheTerminal) {
 TEST(ScreenRenderer, StaysInStepThroughManyChanges) {
     for (const Terminal& t : {Terminal{25, 80, false}, Terminal{40, 132, false}, Terminal{25, 80, true}}) {
         ScreenBuffer screen;
-        ScreenRenderer renderer(t.brightAsBold);
+        ScreenRenderer renderer(t.eightColours);
         renderer.setTerminalSize(t.rows, t.columns);
         TerminalModel model(t.rows, t.columns);
         Random random{12345};
         for (int round = 0; round < 400; ++round) {
             const int edits = 1 + random.below(6);
             for (int e = 0; e < edits; ++e) {
-                screen.setColor(random.below(32), random.below(8));
+                screen.setColor(random.below(32), random.below(16));
                 screen.locate(1 + random.below(25), 1 + random.below(80));
                 switch (random.below(8)) {
                 case 0: screen.printGlyphs(std::string(static_cast<std::size_t>(1 + random.below(120)), ' ')); break;
@@ -131,7 +133,7 @@ TEST(ScreenRenderer, StaysInStepThroughManyChanges) {
             std::string out;
             renderer.render(screen, out);
             model.feed(out);
-            expectShows(model, screen, t.brightAsBold, "round " + std::to_string(round));
+            expectShows(model, screen, t.eightColours, "round " + std::to_string(round));
             EXPECT_EQ(model.bells(), static_cast<int>(screen.beeps()));
             if (HasFailure()) return;
         }
@@ -161,6 +163,27 @@ TEST(ScreenRenderer, PutsTheCursorRightAfterWritingTheLastColumn) {
             model.feed(out);
             expectShows(model, screen, false, "cursor at " + std::to_string(row) + "," + std::to_string(column));
         }
+    }
+}
+
+// Black on colour 15: bright white where the terminal has 16 backgrounds,
+// light grey where it has 8; either way drawn once and then left alone.
+TEST(ScreenRenderer, BackgroundFifteenIsBrightWhiteOrLightGrey) {
+    for (const auto& [eightColours, shown] : {std::pair{false, 15}, std::pair{true, 7}}) {
+        ScreenBuffer screen;
+        screen.setColor(0, 15);
+        screen.printText("M/s");
+        ScreenRenderer renderer(eightColours);
+        TerminalModel model(25, 80);
+        std::string out;
+        renderer.render(screen, out);
+        model.feed(out);
+        EXPECT_EQ(model.cell(1, 2).character, U'/');
+        EXPECT_EQ(model.cell(1, 2).background, shown) << "eight colours: " << eightColours;
+        EXPECT_EQ(model.cell(1, 2).foreground, 0);
+        out.clear();
+        renderer.render(screen, out);
+        EXPECT_EQ(out, "") << "eight colours: " << eightColours;
     }
 }
 

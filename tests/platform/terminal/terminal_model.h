@@ -12,7 +12,7 @@
 struct ModelCell {
     char32_t character = U' ';
     int foreground = -1;  // ANSI 0-7, +8 for 90-97; -1 the terminal's default
-    int background = -1;  // ANSI 0-7; -1 the default
+    int background = -1;  // ANSI 0-7, +8 for 100-107; -1 the default
     bool bold = false;
     bool blink = false;
 };
@@ -209,6 +209,7 @@ private:
         else if (p >= 30 && p <= 37) pen_.foreground = p - 30;
         else if (p >= 90 && p <= 97) pen_.foreground = p - 90 + 8;
         else if (p >= 40 && p <= 47) pen_.background = p - 40;
+        else if (p >= 100 && p <= 107) pen_.background = p - 100 + 8;
         else ADD_FAILURE() << "SGR " << p;
     }
 
