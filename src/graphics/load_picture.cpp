@@ -7,6 +7,7 @@
 #include "core/editor.h"
 #include "core/input_line.h"
 #include "core/view.h"
+#include "file/picture_names.h"  // the typed name finds its file as the title screen's names do
 #include "recovery/recovery.h"  // a failed open or read is asked about, repeated or given up
 
 namespace {
@@ -53,7 +54,7 @@ void loadPicture(Editor& ed) {
     std::vector<Record> records;
     if (!name.empty()) {
         try {
-            records = readRecords(ed, name, first);
+            records = readRecords(ed, pictureFileName(ed.files, name), first);
         } catch (const AbandonOperation&) {
             // Given up: the page stays exactly as it was.
         }

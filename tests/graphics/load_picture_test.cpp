@@ -75,6 +75,15 @@ TEST_F(LoadPicture, FromTheFirstLineFillsTheWholePage) {
     expectCursorAndRulerBack(1, 1);
 }
 
+TEST_F(LoadPicture, ANameInOtherCapitalsFindsTheListedPicture) {
+    s.files.files["parts.img"] = numberedPicture(88);
+    start(1, 1, 1);
+    s.press("C-l \"PARTS\" Enter");
+    expectRecord(1, 1);
+    expectRecord(88, 88);
+    EXPECT_EQ(s.files.files.count("PARTS.IMG"), 0u);
+}
+
 TEST_F(LoadPicture, FromLine80TakesRecords1To9AndRedrawsFromTheCursorRow) {
     s.files.files["PICTURE1.IMG"] = numberedPicture(88);
     start(65, 16, 40);  // line 80; the column does not matter
