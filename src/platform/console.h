@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/key_code.h"
+#include "platform/input_event.h"
 #include "platform/screen_buffer.h"
 
 // The screen and keyboard the program works through. The screen is a cell
@@ -17,8 +17,13 @@ public:
     // Waits for the next key press. The screen on show is brought up to date
     // before the wait starts, so output leaves once per handled key.
     virtual KeyCode waitKey() = 0;
-    // The key pressed and not yet taken, if there is one; never waits.
+    // The key pressed and not yet taken, if there is one; never waits. Mouse
+    // reports are passed over.
     virtual std::optional<KeyCode> pollKey() = 0;
+    // Waits for the next key press or mouse report. Only the editor's key
+    // loop asks for mouse reports; every other wait takes keys alone, so a
+    // click there does nothing. A console without a mouse delivers keys.
+    virtual InputEvent waitInput() { return waitKey(); }
 
 private:
     ScreenBuffer screen_;

@@ -4,12 +4,19 @@ void ScriptedConsole::type(std::string_view text) {
     for (char ch : text) keys_.push_back(KeyCode::typed(static_cast<std::uint8_t>(ch)));
 }
 
-KeyCode ScriptedConsole::waitKey() {
+InputEvent ScriptedConsole::waitInput() {
     ++waits_;
     if (keys_.empty()) throw KeyboardClosed{};
-    KeyCode key = keys_.front();
+    InputEvent event = keys_.front();
     keys_.pop_front();
-    return key;
+    return event;
+}
+
+KeyCode ScriptedConsole::waitKey() {
+    for (;;) {
+        const InputEvent event = waitInput();
+        if (const KeyCode* key = std::get_if<KeyCode>(&event)) return *key;
+    }
 }
 
 std::optional<KeyCode> ScriptedConsole::pollKey() {
@@ -17,8 +24,11 @@ std::optional<KeyCode> ScriptedConsole::pollKey() {
         --held_;
         return std::nullopt;
     }
-    if (keys_.empty()) return std::nullopt;
-    KeyCode key = keys_.front();
-    keys_.pop_front();
-    return key;
+    // Mouse reports are passed over: a poll asks for keys alone.
+    while (!keys_.empty()) {
+        const InputEvent event = keys_.front();
+        keys_.pop_front();
+        if (const KeyCode* key = std::get_if<KeyCode>(&event)) return *key;
+    }
+    return std::nullopt;
 }

@@ -4,14 +4,16 @@
 
 #include "platform/console.h"
 
-// A console for tests: keys come from a list, the screen stays in memory.
-// When the keys run out while the program waits, it throws KeyboardClosed.
+// A console for tests: keys and mouse reports come from a list, the screen
+// stays in memory. When the list runs out while the program waits, it
+// throws KeyboardClosed.
 class ScriptedConsole : public Console {
 public:
     ScriptedConsole() = default;
     explicit ScriptedConsole(std::vector<KeyCode> keys) : keys_(keys.begin(), keys.end()) {}
 
     void push(KeyCode key) { keys_.push_back(key); }
+    void push(MouseEvent report) { keys_.push_back(report); }
     // Queues each byte of `text` as a typed character.
     void type(std::string_view text);
     std::size_t pending() const { return keys_.size(); }
@@ -22,11 +24,14 @@ public:
     // were pressed only after them; waitKey is not held up.
     void holdKeysForPolls(unsigned polls) { held_ = polls; }
 
+    // The next key; mouse reports before it are passed over, as a terminal
+    // console passes them over for a wait that takes keys alone.
     KeyCode waitKey() override;
     std::optional<KeyCode> pollKey() override;
+    InputEvent waitInput() override;
 
 private:
-    std::deque<KeyCode> keys_;
+    std::deque<InputEvent> keys_;
     unsigned waits_ = 0;
     unsigned held_ = 0;
 };

@@ -151,10 +151,19 @@ void KeyDecoder::feed(std::string_view bytes) {
 }
 
 std::optional<KeyCode> KeyDecoder::next() {
+    while (!keys_.empty()) {
+        const InputEvent event = keys_.front();
+        keys_.pop_front();
+        if (const KeyCode* key = std::get_if<KeyCode>(&event)) return *key;
+    }
+    return std::nullopt;
+}
+
+std::optional<InputEvent> KeyDecoder::nextInput() {
     if (keys_.empty()) return std::nullopt;
-    KeyCode key = keys_.front();
+    InputEvent event = keys_.front();
     keys_.pop_front();
-    return key;
+    return event;
 }
 
 void KeyDecoder::expire() {
@@ -217,6 +226,7 @@ KeyDecoder::Step KeyDecoder::decodeEscape(std::string_view in) {
 
 KeyDecoder::Step KeyDecoder::decodeCsi(std::string_view in) {
     std::size_t i = 2;
+    if (i < in.size() && in[i] == 'M') return decodeLegacyMouse(in);
     if (i < in.size() && in[i] == '[') {
         // The Linux console's F1-F5: CSI [ A .. CSI [ E.
         if (i + 1 >= in.size()) return {Step::Kind::needMore};
@@ -243,6 +253,11 @@ KeyDecoder::Step KeyDecoder::decodeCsi(std::string_view in) {
 
 void KeyDecoder::finishCsi(std::string_view body, char final) {
     const char marker = !body.empty() && body[0] >= '<' && body[0] <= '?' ? body[0] : '\0';
+    if (marker == '<' && (final == 'M' || final == 'm')) {
+        const std::vector<int> p = parameters(body.substr(1));
+        if (p.size() == 3) mouseReport(p[0], p[1], p[2], final == 'm');
+        return;
+    }
     if (marker == '?') {
         // Answers to the start-up queries, not keys.
         if (final == 'c') deviceAttributes_ = true;
@@ -326,6 +341,37 @@ bool KeyDecoder::kittyKeypad(int code, std::uint8_t modifiers) {
         return false;
     }
     return true;
+}
+
+// The report of terminals without the SGR form: CSI M and three bytes, each
+// 32 more than the button bits, the column and the row.
+KeyDecoder::Step KeyDecoder::decodeLegacyMouse(std::string_view in) {
+    if (in.size() < 6) return {Step::Kind::needMore};
+    const auto value = [&](std::size_t at) { return static_cast<std::uint8_t>(in[at]) - 32; };
+    const int buttons = value(3);
+    // Button bits 3 without motion are a release; which button went up is not told.
+    mouseReport(buttons, value(4), value(5), (buttons & 0x23) == 3);
+    return {Step::Kind::done, 6};
+}
+
+// The button bits of a report: 0-2 the left, middle and right button (3 none),
+// 4, 8 and 16 the modifiers (ignored), 32 motion, 64 the wheel, 128 the
+// extra buttons (ignored, as is the wheel's sideways tilt).
+void KeyDecoder::mouseReport(int buttons, int column, int row, bool released) {
+    using Action = MouseEvent::Action;
+    if (buttons < 0 || (buttons & 128) || column < 1 || row < 1) return;
+    MouseEvent event;
+    event.row = row;
+    event.column = column;
+    if (buttons & 64) {
+        if ((buttons & 3) > 1 || released) return;
+        event.action = (buttons & 3) == 0 ? Action::wheelUp : Action::wheelDown;
+        event.button = MouseEvent::Button::none;
+    } else {
+        event.button = static_cast<MouseEvent::Button>(buttons & 3);
+        event.action = released ? Action::release : (buttons & 32) ? Action::drag : Action::press;
+    }
+    keys_.push_back(event);
 }
 
 KeyDecoder::Step KeyDecoder::decodeSs3(std::string_view in) {

@@ -6,13 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_code.h"
+#include "platform/input_event.h"
 
 // Turns the bytes a terminal sends into the editor's key codes. Bytes go in
 // as they are read, keys come out in order. When the bytes so far end in an
 // unfinished sequence (a lone ESC, part of a CSI or SS3 sequence, part of a
 // UTF-8 character) the decoder waits for more; the caller calls expire()
 // after `escapeDelay` of silence, which makes a lone ESC the Esc key.
+//
+// Mouse reports (SGR form CSI < b;x;y M/m, and the older CSI M b x y) come
+// out in the same order as the keys around them.
 //
 // It also takes in the two answers the console asks for at start: the kitty
 // keyboard protocol's flags and the device attributes.
@@ -25,8 +28,12 @@ public:
     explicit KeyDecoder(bool linuxConsole = false) : linuxConsole_(linuxConsole) {}
 
     void feed(std::string_view bytes);
-    // The next decoded key, or nothing while no whole key has arrived.
+    // The next decoded key, or nothing while no whole key has arrived. Mouse
+    // reports before it are dropped: whoever asks for keys alone has no use
+    // for them.
     std::optional<KeyCode> next();
+    // The next decoded key or mouse report.
+    std::optional<InputEvent> nextInput();
     // True while the bytes read so far end in an unfinished sequence.
     bool waitingForMore() const { return !pending_.empty(); }
     // The silence after an unfinished sequence ran out: a lone ESC is Esc,
@@ -63,6 +70,8 @@ private:
     Step decodeUtf8(std::string_view in, std::size_t start, std::uint8_t modifiers);
     void finishCsi(std::string_view body, char final);
     bool kittyKeypad(int code, std::uint8_t modifiers);
+    Step decodeLegacyMouse(std::string_view in);
+    void mouseReport(int buttons, int column, int row, bool released);
 
     void controlByte(std::uint8_t byte, std::uint8_t modifiers);
     void character(char32_t c, std::uint8_t modifiers);
@@ -72,7 +81,7 @@ private:
     std::uint8_t takePrefix();
 
     std::string pending_;
-    std::deque<KeyCode> keys_;
+    std::deque<InputEvent> keys_;
     // How many Ctrl-] prefixes came before the next key: 1 adds Alt, 2 Ctrl.
     int prefixes_ = 0;
     bool linuxConsole_;

@@ -24,6 +24,10 @@ constexpr std::string_view startSequence =
 // The queries for the kitty keyboard protocol and the device attributes,
 // which every terminal answers.
 constexpr std::string_view queries = "\x1b[?u\x1b[c";
+// Mouse reports while a button is held or moved, in the SGR form (which has
+// no limit on rows and columns, and tells which button went up); and off.
+constexpr std::string_view mouseOn = "\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view mouseOff = "\x1b[?1006l\x1b[?1002l";
 constexpr std::string_view kittyPush = "\x1b[>1u";
 constexpr std::string_view kittyPop = "\x1b[<u";
 // Colours, the terminal's own cursor shape, a visible cursor, xterm's Alt
@@ -37,6 +41,12 @@ constexpr std::string_view endSequence =
 // How long start-up waits for the device attributes at most.
 constexpr std::chrono::milliseconds answerWait{100};
 
+// VELLORA_MOUSE=0 leaves the mouse to the terminal and its own selection.
+bool mouseWanted() {
+    const char* setting = std::getenv("VELLORA_MOUSE");
+    return !(setting && std::strcmp(setting, "0") == 0);
+}
+
 bool termIs(const char* name) {
     const char* term = std::getenv("TERM");
     return term && std::strcmp(term, name) == 0;
@@ -48,7 +58,8 @@ bool eightColourTerminal() { return termIs("linux") || termIs("screen"); }
 
 }  // namespace
 
-TerminalConsole::TerminalConsole() : decoder_(termIs("linux")), renderer_(eightColourTerminal()) {
+TerminalConsole::TerminalConsole()
+    : mouse_(mouseWanted()), decoder_(termIs("linux")), renderer_(eightColourTerminal()) {
     const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (tty >= 0) {
         input_ = output_ = tty;
@@ -72,7 +83,7 @@ TerminalConsole::TerminalConsole() : decoder_(termIs("linux")), renderer_(eightC
     rawModes_.c_cc[VTIME] = 0;
     tcsetattr(input_, TCSANOW, &rawModes_);
     terminal_signals::install(output_, savedModes_, restoreSequence());
-    writeOut(startSequence);
+    writeOut(takeSequence());
     writeOut(queries);
     negotiateKeyboard();
     readSize();
@@ -82,7 +93,7 @@ TerminalConsole::TerminalConsole() : decoder_(termIs("linux")), renderer_(eightC
 // alternate screen, the keyboard protocol, and everything drawn anew.
 void TerminalConsole::takeTerminal() {
     tcsetattr(input_, TCSANOW, &rawModes_);
-    writeOut(startSequence);
+    writeOut(takeSequence());
     if (kittyKeyboard_) writeOut(kittyPush);
     readSize();
     renderer_.invalidate();
@@ -101,9 +112,17 @@ void TerminalConsole::suspend() {
 
 TerminalConsole::~TerminalConsole() { restore(); }
 
+// What takes the terminal over; restoreSequence() gives it back.
+std::string TerminalConsole::takeSequence() const {
+    std::string sequence(startSequence);
+    if (mouse_) sequence += mouseOn;
+    return sequence;
+}
+
 std::string TerminalConsole::restoreSequence() const {
     std::string sequence;
     if (kittyKeyboard_) sequence += kittyPop;  // the alternate screen has its own stack: pop it there
+    if (mouse_) sequence += mouseOff;
     sequence += endSequence;
     return sequence;
 }
@@ -145,6 +164,13 @@ void TerminalConsole::restore() {
 
 KeyCode TerminalConsole::waitKey() {
     for (;;) {
+        const InputEvent event = waitInput();
+        if (const KeyCode* key = std::get_if<KeyCode>(&event)) return *key;
+    }
+}
+
+InputEvent TerminalConsole::waitInput() {
+    for (;;) {
         if (const int signal = terminal_signals::closingSignal()) throw KeyboardClosed{signal};
         if (terminal_signals::takeStop()) suspend();
         // Continued after a stop that could not be caught (SIGSTOP): the
@@ -154,9 +180,9 @@ KeyCode TerminalConsole::waitKey() {
             readSize();
             renderer_.invalidate();
         }
-        if (auto key = decoder_.next()) {
+        if (auto event = decoder_.nextInput()) {
             if (renderer_.tooSmall()) continue;
-            return *key;
+            return *event;
         }
         flush();
         pollfd fds[2] = {{input_, POLLIN, 0}, {terminal_signals::wakeFd(), POLLIN, 0}};

@@ -10,7 +10,8 @@
 
 // The console on a real terminal: raw keyboard, the alternate screen and a
 // full-block cursor, keys through the KeyDecoder and the screen through the
-// ScreenRenderer. The terminal is put back as it was by restore(), by the
+// ScreenRenderer, mouse reports asked for unless VELLORA_MOUSE is 0. The
+// terminal is put back as it was by restore(), by the
 // destructor, and by a crash signal.
 class TerminalConsole : public Console {
 public:
@@ -30,6 +31,8 @@ public:
     KeyCode waitKey() override;
     // Brings the terminal up to date and takes a key already typed, if any.
     std::optional<KeyCode> pollKey() override;
+    // As waitKey, and mouse reports too.
+    InputEvent waitInput() override;
     // Puts the terminal back as it was; later calls do nothing.
     void restore();
 
@@ -41,6 +44,7 @@ private:
     void readInput();
     void flush();
     void writeOut(std::string_view bytes);
+    std::string takeSequence() const;
     std::string restoreSequence() const;
 
     int input_ = -1;
@@ -50,6 +54,7 @@ private:
     termios rawModes_{};
     bool restored_ = false;
     bool kittyKeyboard_ = false;
+    bool mouse_ = false;
     KeyDecoder decoder_;
     ScreenRenderer renderer_;
 };
