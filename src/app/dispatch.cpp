@@ -14,6 +14,7 @@
 #include "edit/typing.h"
 #include "graphics/block.h"
 #include "graphics/graphic_keys.h"
+#include "graphics/line_drawing.h"
 #include "graphics/load_picture.h"
 #include "help/help_pages.h"
 #include "print/printing.h"
@@ -25,6 +26,13 @@ using enum InBlockMode;
 template <int index>
 void drawSymbolKey(Editor& ed) {
     drawSymbol(ed, index);
+}
+
+// An arrow key: in line mode it draws a line step; at the view's edge, and
+// with line mode off, it moves the cursor as always.
+template <Direction direction, Operation move>
+void arrowKey(Editor& ed) {
+    if (!(drawingLines(ed) && drawLineStep(ed, direction))) move(ed);
 }
 
 constexpr KeyCode typed(std::uint8_t code) { return KeyCode::typed(code); }
@@ -50,15 +58,16 @@ constexpr std::array bindings{
     KeyBinding{typed(19), "Search", searchNew, works},
     KeyBinding{redoKey, "Redo", redo, works},
     KeyBinding{undoKey, "Undo", undo, works},
+    KeyBinding{typed(20), "L MODE", lMode, works},
     KeyBinding{typed(27), "Quit without Save", quitWithoutSaving, works},
     // The cursor pad.
     KeyBinding{ext(Scan::Home), "Home of Current Screen", cursorHome, works},
-    KeyBinding{ext(Scan::Up), "Up", cursorUp, works},
+    KeyBinding{ext(Scan::Up), "Up", arrowKey<Direction::up, cursorUp>, works},
     KeyBinding{ext(Scan::PgUp), "Previous Page", pageUp, works},
-    KeyBinding{ext(Scan::Left), "Left", cursorLeft, works},
-    KeyBinding{ext(Scan::Right), "Right", cursorRight, works},
+    KeyBinding{ext(Scan::Left), "Left", arrowKey<Direction::left, cursorLeft>, works},
+    KeyBinding{ext(Scan::Right), "Right", arrowKey<Direction::right, cursorRight>, works},
     KeyBinding{ext(Scan::End), "Save and Exit", saveAndExit, works},
-    KeyBinding{ext(Scan::Down), "Down", cursorDown, works},
+    KeyBinding{ext(Scan::Down), "Down", arrowKey<Direction::down, cursorDown>, works},
     KeyBinding{ext(Scan::PgDn), "Next Page", pageDown, works},
     KeyBinding{ext(Scan::Ins), "Inserts Chr", insertCharacter, works},
     KeyBinding{ext(Scan::Del), "Deletes Chr", deleteCharacter, works},
@@ -102,6 +111,10 @@ constexpr std::array bindings{
     KeyBinding{ext(Scan::PageClear), "Page Clear", pageClear, nothing},
 };
 
+bool isArrow(KeyCode key) {
+    return key == ext(Scan::Up) || key == ext(Scan::Down) || key == ext(Scan::Left) || key == ext(Scan::Right);
+}
+
 const KeyBinding* findBinding(KeyCode key) {
     for (const KeyBinding& binding : bindings)
         if (binding.key == key) return &binding;
@@ -113,6 +126,7 @@ const KeyBinding* findBinding(KeyCode key) {
 std::span<const KeyBinding> keyTable() { return bindings; }
 
 void dispatchKey(Editor& ed, KeyCode key) {
+    if (!isArrow(key)) endStroke(ed);
     const bool blockMode = ed.state.blockMode;
     if (!key.isExtended() && key.character >= Code::CursorUp) {
         if (blockMode)

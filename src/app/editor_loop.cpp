@@ -1,6 +1,7 @@
 #include "app/editor_loop.h"
 
 #include "app/dispatch.h"
+#include "app/mouse_input.h"
 #include "core/editor.h"
 #include "core/undo.h"
 #include "core/view.h"
@@ -10,6 +11,8 @@ void enterEditor(Editor& ed) {
     screen.setColor(7, 0);
     screen.clearScreen();
     ed.state.graphicMode = false;
+    ed.state.lineMode = LineMode::off;
+    ed.pointer = PointerState{};
     ed.state.topLine = 1;
     ed.state.markerColumn = 1;
     redrawScreen(ed);
@@ -19,17 +22,22 @@ void enterEditor(Editor& ed) {
 
 namespace {
 
-// Hands one key to its operation and records in the history the page lines
-// it changed. Undo and redo move through the history and are not recorded.
-void handleKey(Editor& ed, KeyCode key) {
-    if (movesThroughHistory(key)) {
-        dispatchKey(ed, key);
+// Hands one key or mouse report to its operation and records in the history
+// the page lines it changed. Undo and redo move through the history and are
+// not recorded.
+void handleInput(Editor& ed, const InputEvent& event) {
+    const KeyCode* key = std::get_if<KeyCode>(&event);
+    if (key && movesThroughHistory(*key)) {
+        dispatchKey(ed, *key);
         return;
     }
-    const StepKind kind = stepKindOf(ed, key);
+    const StepKind kind = key ? stepKindOf(ed, *key) : StepKind::single;
     const PageLines before = pageForHistory(ed);
     const PagePlace from = cursorPlace(ed);
-    dispatchKey(ed, key);
+    if (key)
+        dispatchKey(ed, *key);
+    else
+        dispatchMouse(ed, std::get<MouseEvent>(event));
     ed.history.record(kind, before, pageForHistory(ed), from, cursorPlace(ed));
 }
 
@@ -40,7 +48,7 @@ void keyLoop(Editor& ed) {
     ed.editing = true;
     while (ed.exit == EditorExit::none) {
         refreshStatus(ed);
-        handleKey(ed, ed.waitKey());
+        handleInput(ed, ed.waitInput());
     }
     ed.editing = false;
 }

@@ -2,9 +2,10 @@
 
 struct Editor;
 
-// Enters the editor: a fresh view from line 1, G MODE off, cursor home.
+// Enters the editor: a fresh view from line 1, G MODE and line mode off,
+// cursor home.
 void enterEditor(Editor& ed);
-// The key loop: status row, key, dispatch, until an operation leaves the editor.
+// The key loop: status row, key or mouse report, dispatch, until an operation leaves the editor.
 void keyLoop(Editor& ed);
 // Enters the editor and runs the key loop until an operation leaves it.
 void runEditor(Editor& ed);

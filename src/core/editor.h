@@ -4,6 +4,7 @@
 #include "core/editor_state.h"
 #include "core/block_state.h"
 #include "core/history.h"
+#include "core/line_stroke.h"
 #include "platform/console.h"
 #include "platform/file_services.h"
 #include "platform/printer.h"
@@ -29,6 +30,8 @@ struct Editor {
     PrintEffects effects;
     // The undo history of the picture being edited.
     History history;
+    PointerState pointer;
+    LineStroke stroke;
 
     // Set by an operation that leaves the editor.
     EditorExit exit = EditorExit::none;
@@ -37,6 +40,7 @@ struct Editor {
 
     ScreenBuffer& screen() { return console.screen(); }
     KeyCode waitKey() { return console.waitKey(); }
+    InputEvent waitInput() { return console.waitInput(); }
     // The page line under the cursor.
     int cursorLine() const { return state.topLine + console.screen().cursorRow() - 1; }
     // Puts every state of the run back at its launch value.

@@ -5,10 +5,14 @@
 
 #include "core/document.h"
 
+// Line mode (Ctrl-T): off, or the arrows draw single or double lines.
+enum class LineMode : std::uint8_t { off, single, doubled };
+
 // The editor's state for the whole run of the program.
 struct EditorState {
     int topLine = 1;  // page line shown on screen row 1, 1 to 65
     bool graphicMode = false;
+    LineMode lineMode = LineMode::off;
     bool blockMode = false;
     std::optional<std::uint8_t> lastTyped;
     std::string searchText;
@@ -19,6 +23,14 @@ struct EditorState {
     std::string outputFileName;
     // Loading inputFileName was given up: the page holds less than the file.
     bool inputPartlyLoaded = false;
+};
+
+// The left mouse button as the editor last saw it: held since a press on
+// the view, and the screen cell where it went down.
+struct PointerState {
+    bool held = false;
+    int pressRow = 0;
+    int pressColumn = 0;
 };
 
 // The highest topLine: the last 24 lines of the page are on screen.

@@ -54,10 +54,45 @@ void redrawScreen(Editor& ed) {
     for (int row = 1; row <= viewRows; ++row) drawViewRow(ed, row, ed.state.topLine + row - 1);
 }
 
+std::string lineModeIndicator(const Editor& ed) {
+    switch (ed.state.lineMode) {
+    case LineMode::single: return "LIN\xc4";   // LIN─
+    case LineMode::doubled: return "LIN\xcd";  // LIN═
+    case LineMode::off: break;
+    }
+    return {};
+}
+
+namespace {
+
+// Writes status-row column `column` as the status row shows it when no
+// marker is there: the indicator's character in its colours, or the ruler's
+// in the current colours.
+void drawStatusColumn(Editor& ed, int column) {
+    ScreenBuffer& screen = ed.screen();
+    const std::string indicator = lineModeIndicator(ed);
+    const int at = column - lineModeIndicatorColumn;
+    screen.locate(25, column);
+    if (at >= 0 && at < static_cast<int>(indicator.size())) {
+        const int foreground = screen.foreground();
+        const int background = screen.background();
+        screen.setColor(8, 7);
+        screen.printGlyphs(indicator.substr(static_cast<std::size_t>(at), 1));
+        screen.setColor(foreground, background);
+    } else {
+        screen.printGlyphs(rulerText().substr(static_cast<std::size_t>(column - 1), 1));
+    }
+}
+
+}  // namespace
+
 void showRuler(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     screen.locate(25, 1);
     screen.printGlyphs(rulerText());
+    const int length = static_cast<int>(lineModeIndicator(ed).size());
+    for (int column = lineModeIndicatorColumn; column < lineModeIndicatorColumn + length; ++column)
+        drawStatusColumn(ed, column);
 }
 
 void refreshStatus(Editor& ed) {
@@ -66,10 +101,7 @@ void refreshStatus(Editor& ed) {
     const int column = screen.cursorColumn();
     screen.showCursor(false);
     const int old = ed.state.markerColumn;
-    if (old < 80) {
-        screen.locate(25, old);
-        screen.printGlyphs(rulerText().substr(static_cast<std::size_t>(old - 1), 1));
-    }
+    if (old < 80) drawStatusColumn(ed, old);
     if (column < 80) {
         screen.setColor(8, 7);
         screen.locate(25, column);
@@ -119,4 +151,13 @@ void redrawColumn(Editor& ed, int column) {
         screen.locate(row, column);
         screen.printGlyphs(std::string(1, static_cast<char>(ed.document.at(ed.state.topLine + row - 1, column))));
     }
+}
+
+void redrawCell(Editor& ed, int line, int column) {
+    const int row = line - ed.state.topLine + 1;
+    if (row < 1 || row > viewRows || (row == viewRows && column == 80)) return;
+    ScreenBuffer& screen = ed.screen();
+    CursorKeeper keep(screen);
+    screen.locate(row, column);
+    screen.printGlyphs(std::string(1, static_cast<char>(ed.document.at(line, column))));
 }

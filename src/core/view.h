@@ -8,8 +8,12 @@ const std::string& rulerText();
 
 // The whole view anew from topLine; the cursor stays where it was.
 void redrawScreen(Editor& ed);
-// The ruler on row 25, in the current colours.
+// The ruler on row 25, in the current colours; while line mode is on, its
+// indicator over the ruler's last columns, in the marker's colours.
 void showRuler(Editor& ed);
+// The line-mode indicator: what it shows and its first column.
+std::string lineModeIndicator(const Editor& ed);
+constexpr int lineModeIndicatorColumn = 76;
 // The line number and the column marker for the cursor's position.
 void refreshStatus(Editor& ed);
 // The view one line down, the cursor at the start of row 24.
@@ -20,5 +24,8 @@ void redrawCursorRow(Editor& ed);
 void redrawFromCursorRow(Editor& ed);
 // Column k of every shown row rewritten (row 24 only when k is below 80).
 void redrawColumn(Editor& ed, int column);
+// Page line `line`, column `column` rewritten on screen where the view shows
+// it (never row 24, column 80); the cursor stays where it was.
+void redrawCell(Editor& ed, int line, int column);
 // Writes page line `line` on screen row `row`: all 80 columns, or 79 on row 24.
 void drawViewRow(Editor& ed, int row, int line);

@@ -1,5 +1,7 @@
 #include "edit/movement.h"
 
+#include <algorithm>
+
 #include "core/editor.h"
 #include "core/view.h"
 #include "edit/typing.h"
@@ -69,6 +71,16 @@ void tabRight(Editor& ed) {
     const int column = ed.screen().cursorColumn();
     if (column < 72) moveTo(ed, ed.screen().cursorRow(), column + 8);
 }
+
+void scrollView(Editor& ed, int lines) {
+    const int top = std::clamp(ed.state.topLine + lines, 1, lastTopLine);
+    if (top == ed.state.topLine) return;
+    const int line = ed.cursorLine();
+    showFrom(ed, top);
+    moveTo(ed, std::clamp(line - top + 1, 1, viewRows), ed.screen().cursorColumn());
+}
+
+void cursorTo(Editor& ed, int row, int column) { moveTo(ed, row, column); }
 
 void enterKey(Editor& ed) {
     if (ed.screen().cursorRow() == viewRows)

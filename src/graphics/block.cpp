@@ -8,6 +8,7 @@
 
 #include "core/editor.h"
 #include "core/view.h"
+#include "graphics/box_junctions.h"
 
 namespace {
 
@@ -167,5 +168,30 @@ void bMove(Editor& ed) {
     const auto snapshot = liftBlock(ed, rect);
     blankRectangle(ed.document, rect);
     paste(ed, snapshot);
+    endBlock(ed);
+}
+
+void bLines(Editor& ed) {
+    if (!blockReady(ed)) return;
+    const BlockRectangle rect = rectangleOf(ed.block);
+    unmark(ed, ed.block.firstCorner);
+    unmark(ed, ed.block.secondCorner);
+    const int right = rect.left + rect.width - 1;
+    bool holdsSingle = false;
+    for (int line = rect.top; line <= rect.bottom; ++line)
+        for (int column = rect.left; column <= right; ++column)
+            if (auto arms = armsOf(ed.document.at(line, column)))
+                for (LineStyle style : arms->style) holdsSingle = holdsSingle || style == LineStyle::single;
+    const LineStyle from = holdsSingle ? LineStyle::single : LineStyle::doubled;
+    const LineStyle to = holdsSingle ? LineStyle::doubled : LineStyle::single;
+    for (int line = rect.top; line <= rect.bottom; ++line) {
+        for (int column = rect.left; column <= right; ++column) {
+            auto arms = armsOf(ed.document.at(line, column));
+            if (!arms) continue;
+            for (LineStyle& style : arms->style)
+                if (style == from) style = to;
+            ed.document.set(line, column, boxCharacter(*arms));
+        }
+    }
     endBlock(ed);
 }

@@ -9,3 +9,7 @@ void bMark(Editor& ed);
 void bErase(Editor& ed);
 void bCopy(Editor& ed);
 void bMove(Editor& ed);
+// The box-drawing lines of the marked block turned from single to double,
+// or from double to single when the block holds only double lines; then
+// block mode ends as after B ERASE.
+void bLines(Editor& ed);
