@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/view.h"
 #include "support/session.h"
 
@@ -55,6 +58,45 @@ TEST(View, Row24NeverShowsColumn80) {
     EXPECT_EQ(s.row(24, 80, 80), " ");
     s.press("NPage C-a Enter");
     EXPECT_EQ(s.row(24, 80, 80), " ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StatusRow, LineModeIndicatorStandsWhereTheRulerEnds) {
+    Session s;
+    s.enter();
+    s.at(3, 10);
+    s.press("");
+    std::vector<Cell> before;
+    for (int column = 1; column <= 80; ++column) before.push_back(s.screen().cell(25, column));
+    const auto statusCells = [&] {
+        std::vector<Cell> cells;
+        for (int column = 1; column <= 80; ++column) cells.push_back(s.screen().cell(25, column));
+        return cells;
+    };
+    s.press("C-t");
+    EXPECT_EQ(s.row(25, 76, 79), "LIN\xc4");
+    for (int column = 76; column <= 79; ++column) EXPECT_EQ(s.screen().cell(25, column).foreground, 8);
+    EXPECT_EQ(s.screen().cell(25, 79).background, 7);
+    const std::vector<Cell> on = statusCells();
+    EXPECT_TRUE(std::equal(before.begin(), before.begin() + 75, on.begin())) << "the rest of the status row changed";
+    s.press("C-t");
+    EXPECT_EQ(s.row(25, 76, 79), "LIN\xcd");
+    // The marker passes over the indicator and gives it back.
+    s.at(3, 77);
+    s.press("");
+    EXPECT_EQ(s.screen().cell(25, 77), (Cell{127, 8, 7}));
+    s.press("Left Left Left");
+    EXPECT_EQ(s.row(25, 76, 79), "LIN\xcd");
+    // A question on row 25 puts the ruler back with the indicator.
+    showRuler(s.ed);
+    EXPECT_EQ(s.row(25, 76, 79), "LIN\xcd");
+    // Off: the status row is exactly as it was.
+    s.at(3, 10);
+    s.press("C-t");
+    EXPECT_EQ(statusCells(), before);
 }
 
 }  // namespace

@@ -245,12 +245,16 @@ TEST_F(EndToEnd, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
     run("kill -TSTP " + editor);
     ASSERT_TRUE(pane.waitForText("Stopped")) << pane.screen();
     EXPECT_EQ(pane.format("alternate_on"), "0");
+    EXPECT_EQ(pane.format("mouse_button_flag"), "0");
+    EXPECT_EQ(pane.format("mouse_sgr_flag"), "0");
     EXPECT_EQ(pane.screen().find("vorn"), std::string::npos) << pane.screen();
 
     pane.type("fg");
     pane.press("Enter");
     ASSERT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi"; })) << pane.screen();
     EXPECT_EQ(pane.format("alternate_on"), "1");
+    EXPECT_EQ(pane.format("mouse_button_flag"), "1");
+    EXPECT_EQ(pane.format("mouse_sgr_flag"), "1");
     EXPECT_NE(pane.row(25).find("vorn"), std::string::npos) << pane.screen();
     pane.type("!");  // one key, no Enter: the terminal is raw again
     EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
@@ -278,6 +282,62 @@ TEST_F(EndToEnd, APrinterThatFailsAsksAndKeepsThePage) {
     ASSERT_TRUE(pane.waitUntil([&] { return pane.row(25).find("Printer error") == std::string::npos; })) << pane.screen();
     pane.type("!");
     EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
+}
+
+// SGR mouse reports of the left button and the wheel at a screen cell.
+std::string mouseReport(int buttons, int row, int column, char final = 'M') {
+    return "\x1b[<" + std::to_string(buttons) + ";" + std::to_string(column) + ";" + std::to_string(row) + final;
+}
+
+TEST_F(EndToEnd, TheMouseClicksTurnsTheViewAndDrawsAndIsGivenBackAtTheEnd) {
+    Pane pane(dir_, program_ + "; echo \"exit status $?\"; exec sleep 60");
+    openPicture(pane, "MOUSE");
+    EXPECT_EQ(pane.format("mouse_button_flag"), "1");
+    EXPECT_EQ(pane.format("mouse_sgr_flag"), "1");
+
+    pane.send(mouseReport(0, 5, 10) + mouseReport(0, 5, 10, 'm'));
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.format("cursor_y") == "4" && pane.format("cursor_x") == "9"; }))
+        << pane.screen();
+    EXPECT_EQ(pane.row(25).substr(0, 2), " 5");
+
+    pane.press("C-t");
+    pane.send(mouseReport(0, 2, 2) + mouseReport(32, 2, 4) + mouseReport(32, 3, 6) + mouseReport(0, 3, 6, 'm'));
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(2) == " \u2500\u2500\u2500\u2500\u2510"; })) << pane.screen();
+    EXPECT_EQ(pane.row(3), "     \u2502");
+    EXPECT_NE(pane.row(25).find("LIN\u2500"), std::string::npos) << pane.row(25);
+
+    pane.send(mouseReport(65, 10, 10));  // the wheel, down: lines 4 to 27 shown
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(25).substr(0, 2) == " 4"; })) << pane.screen();
+    EXPECT_EQ(pane.row(2), "");
+    EXPECT_EQ(pane.format("cursor_y"), "0");
+
+    pane.press("End");
+    ASSERT_TRUE(pane.waitForText("Input Vellora File")) << pane.screen();
+    EXPECT_EQ(readFile(dir_ / "MOUSE.IMG").substr(80, 6), " \xc4\xc4\xc4\xc4\xbf");
+    pane.type("ZUV8061");
+    pane.press("Enter");
+    ASSERT_TRUE(pane.waitForText("Hit any key")) << pane.screen();
+    pane.press("x");
+    ASSERT_TRUE(pane.waitForText("exit status 0")) << pane.screen();
+    EXPECT_EQ(pane.format("mouse_button_flag"), "0");
+    EXPECT_EQ(pane.format("mouse_sgr_flag"), "0");
+}
+
+TEST_F(EndToEnd, MouseZeroLeavesTheMouseToTheTerminal) {
+    Pane pane(dir_, "VELLORA_MOUSE=0 " + program_);
+    ASSERT_TRUE(pane.waitForText("Input Vellora File")) << pane.screen();
+    EXPECT_EQ(pane.format("mouse_button_flag"), "0");
+    EXPECT_EQ(pane.format("mouse_sgr_flag"), "0");
+}
+
+TEST_F(EndToEnd, ATermSignalGivesTheMouseBack) {
+    Pane pane(dir_, program_ + " & echo $! > vellora.pid; wait $!; echo done; exec sleep 60");
+    ASSERT_TRUE(pane.waitForText("Input Vellora File")) << pane.screen();
+    EXPECT_EQ(pane.format("mouse_button_flag"), "1");
+    run("kill -TERM " + readFile(dir_ / "vellora.pid"));
+    ASSERT_TRUE(pane.waitForText("done")) << pane.screen();
+    EXPECT_EQ(pane.format("mouse_button_flag"), "0");
+    EXPECT_EQ(pane.format("mouse_sgr_flag"), "0");
 }
 
 }  // namespace

@@ -46,6 +46,16 @@ Pane::~Pane() {
 
 void Pane::type(const std::string& text) { tmux("send-keys -l " + quote(text)); }
 
+void Pane::send(const std::string& bytes) {
+    std::string hex;
+    for (unsigned char byte : bytes) {
+        char code[4];
+        std::snprintf(code, sizeof code, " %02x", byte);
+        hex += code;
+    }
+    tmux("send-keys -H" + hex);
+}
+
 void Pane::press(const std::string& keys) { tmux("send-keys " + keys); }
 
 std::string Pane::screen() { return tmux("capture-pane -p"); }

@@ -24,6 +24,8 @@ public:
 
     // Types `text` literally.
     void type(const std::string& text);
+    // Sends `bytes` to the program as the terminal would (a mouse report).
+    void send(const std::string& bytes);
     // Keys by tmux's names: Enter, F6, End, C-Home ...
     void press(const std::string& keys);
     // The pane's rows, trailing blanks left out, one line each.
