@@ -13,6 +13,7 @@ void enterEditor(Editor& ed) {
     ed.state.graphicMode = false;
     ed.state.lineMode = LineMode::off;
     ed.pointer = PointerState{};
+    ed.stroke = LineStroke{};
     ed.state.topLine = 1;
     ed.state.markerColumn = 1;
     redrawScreen(ed);
