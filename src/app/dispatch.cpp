@@ -156,7 +156,8 @@ StepKind stepKindOf(const Editor& ed, KeyCode key) {
     const bool graphicKey = key.isExtended() && graphicKeyFor(key.scan).has_value();
     const bool repeat = key == rptChrKey;
     const bool enterInView = key == KeyCode::typed(Code::Enter) && ed.console.screen().cursorRow() < viewRows;
-    return typedCharacter || graphicKey || repeat || enterInView ? StepKind::typing : StepKind::single;
+    if (typedCharacter || graphicKey || repeat || enterInView) return StepKind::typing;
+    return isArrow(key) && drawingLines(ed) ? StepKind::stroke : StepKind::single;
 }
 
 bool movesThroughHistory(KeyCode key) { return key == undoKey || key == redoKey; }

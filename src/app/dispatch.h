@@ -29,7 +29,8 @@ std::span<const KeyBinding> keyTable();
 void dispatchKey(Editor& ed, KeyCode key);
 
 // How the key joins the undo history: typed and graphic characters, RPT CHR
-// and Enter on rows 1-23 (the keys of the typing step) make runs.
+// and Enter on rows 1-23 (the keys of the typing step) make runs, and so do
+// the arrows in line mode (a stroke).
 StepKind stepKindOf(const Editor& ed, KeyCode key);
 // Undo and redo: keys that move through the history instead of adding to it.
 bool movesThroughHistory(KeyCode key);

@@ -32,7 +32,7 @@ void handleInput(Editor& ed, const InputEvent& event) {
         dispatchKey(ed, *key);
         return;
     }
-    const StepKind kind = key ? stepKindOf(ed, *key) : StepKind::single;
+    const StepKind kind = key ? stepKindOf(ed, *key) : mouseStepKind(ed, std::get<MouseEvent>(event));
     const PageLines before = pageForHistory(ed);
     const PagePlace from = cursorPlace(ed);
     if (key)

@@ -60,3 +60,8 @@ void dispatchMouse(Editor& ed, const MouseEvent& report) {
         return;
     }
 }
+
+StepKind mouseStepKind(const Editor& ed, const MouseEvent& report) {
+    const bool moving = report.action == Action::drag || report.action == Action::release;
+    return moving && ed.pointer.held && drawingLines(ed) ? StepKind::stroke : StepKind::single;
+}

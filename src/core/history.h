@@ -26,6 +26,7 @@ struct PagePlace {
 enum class StepKind {
     single,  // one key, one step
     typing,  // typed and graphic characters, RPT CHR, Enter on rows 1-23
+    stroke,  // the arrows in line mode, and a mouse drag drawing there
 };
 
 constexpr bool isRunKind(StepKind kind) { return kind != StepKind::single; }

@@ -71,6 +71,8 @@ const StepCase stepCases[] = {
     {"B COPY", "C-F3 C-F4 Down Down Right Right Right C-F4 Down Right", "C-F6"},
     {"B MOVE", "C-F3 C-F4 Down Down Right Right Right C-F4 Down Right", "C-F7"},
     {"page clear", "", "ext:255"},
+    {"a stroke of the arrows in line mode", "C-t", "Right Right Down Down Left Up"},
+    {"a stroke in double lines past the view's edge", "C-t C-t", "Up Up Up Up Up Up Right", 10, 3, 79},
     {"a drawn chart", "", "C-F9 Enter Enter \"30\" \"10\" \"3\" Enter \"50\" Enter \"100\" Enter \"25\" Enter", 1, 21, 9},
 };
 
@@ -115,19 +117,69 @@ TEST(Undo, EveryStepIsUndoneAndRedoneWholeWithTheCursorWhereItBeganAndEnded) {
     }
 }
 
-TEST(Undo, AnyOtherKeyEndsATypingRun) {
-    // Enter on row 24 moves the view: it is no typing key there.
-    const char* const breakers[] = {"Left", "IC", "C-F1", "Tab", "Enter"};
-    for (const char* breaker : breakers) {
-        SCOPED_TRACE(breaker);
+TEST(Undo, AnyOtherKeyEndsARun) {
+    // Typing runs at row 24, where Enter moves the view (it is no typing key
+    // there), and strokes of line mode.
+    const struct {
+        const char* first;
+        const char* breaker;
+        const char* second;
+        int row;
+    } runs[] = {
+        {"\"ab\"", "Left", "\"cd\"", 24},   {"\"ab\"", "IC", "\"cd\"", 24},
+        {"\"ab\"", "C-F1", "\"cd\"", 24},   {"\"ab\"", "Tab", "\"cd\"", 24},
+        {"\"ab\"", "Enter", "\"cd\"", 24},  {"C-t Right Right", "Home", "Down Down Right", 5},
+        {"C-t Right Right", "C-t C-t C-t", "Down Down Right", 5},
+        {"C-t Right Right", "\"a\"", "Down Down Right", 5},
+        {"C-t Right Right", "C-F1", "Down Down Right", 5},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(std::string(run.first) + " | " + run.breaker);
         Session s;
         s.enter();
-        s.at(24, 1);
-        s.press(std::string("\"ab\" ") + breaker);
+        s.at(run.row, 1);
+        s.press(std::string(run.first) + " " + run.breaker);
         const Page beforeSecondRun = pageOf(s);
-        s.press("\"cd\" C-z");
+        s.press(std::string(run.second) + " C-z");
         expectPage(s, beforeSecondRun);
     }
+}
+
+TEST(Undo, ADragIsOneStrokeAndAPressStartsTheNext) {
+    using Action = MouseEvent::Action;
+    const auto left = [](Action action, int row, int column) { return MouseEvent{action, MouseEvent::Button::left, row, column}; };
+    Session s;
+    s.enter();
+    s.press("C-t");
+    for (const MouseEvent& report : {left(Action::press, 2, 2), left(Action::drag, 2, 5), left(Action::drag, 4, 5),
+                                     left(Action::release, 4, 5)})
+        s.console.push(report);
+    s.press("");
+    const Page firstDrag = pageOf(s);
+    for (const MouseEvent& report : {left(Action::press, 8, 2), left(Action::drag, 8, 9), left(Action::release, 8, 9)})
+        s.console.push(report);
+    s.press("Down Down");  // the arrows go on with the drag's stroke
+    ASSERT_NE(pageOf(s), firstDrag);
+    s.press("C-z");
+    expectPage(s, firstDrag);
+    s.press("C-z");
+    EXPECT_EQ(trimmed(s.line(2)) + trimmed(s.line(3)) + trimmed(s.line(4)), "");
+    EXPECT_EQ(cursorCell(s), std::make_pair(2, 2));
+}
+
+TEST(Undo, ALineConversionIsOneStepAndBringsNoMarkBack) {
+    Session s;
+    s.put(2, 2, "\xda\xc4\xc4\xbf");  // ┌──┐
+    s.enter();
+    const Page drawn = pageOf(s);
+    s.at(2, 2);
+    s.press("C-F3 C-F4 Right Right Right C-F4 C-t");
+    EXPECT_EQ(s.line(2, 2, 5), "\xc9\xcd\xcd\xbb");  // ╔══╗
+    s.press("C-z");
+    expectPage(s, drawn);
+    EXPECT_FALSE(holdsBlockMark(s));
+    s.press("C-y");
+    EXPECT_EQ(s.line(2, 2, 5), "\xc9\xcd\xcd\xbb");
 }
 
 TEST(Undo, NothingToUndoOrRedoOnlyBeeps) {
