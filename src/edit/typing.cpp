@@ -16,6 +16,14 @@ void typingStep(Editor& ed, std::uint8_t k) {
     ScreenBuffer& screen = ed.screen();
     const bool lastCell = screen.cursorRow() == viewRows && screen.cursorColumn() == 80;
     const std::uint8_t shown = storeCharacter(ed, k);
+    if (shown == Code::CursorUp || shown == Code::CursorDown) {
+        // The page now holds the code: its cell shows the glyph, as the view
+        // shows it, before the code moves the cursor as it does on the console.
+        const int row = screen.cursorRow();
+        const int column = screen.cursorColumn();
+        screen.printGlyphs(std::string(1, static_cast<char>(shown)));
+        screen.locate(row, column);
+    }
     // printText moves the cursor: one column on, or up and down for 30 and 31.
     if (shown != Code::Enter) screen.printText(std::string(1, static_cast<char>(shown)));
     if (lastCell) {

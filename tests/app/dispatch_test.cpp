@@ -53,11 +53,18 @@ TEST(ControlCharacters, ThirtyAndThirtyOneAreStoredAndMoveTheCursor) {
     s.at(10, 4);
     s.press("chr:30");
     EXPECT_EQ(s.line(10, 4, 4), "\x1e");
+    EXPECT_EQ(s.row(10, 4, 4), "\x1e") << "the cell shows what the page holds";
     EXPECT_EQ(s.screen().cursorRow(), 9);
     EXPECT_EQ(s.screen().cursorColumn(), 4);
     s.press("chr:31");
     EXPECT_EQ(s.line(9, 4, 4), "\x1f");
+    EXPECT_EQ(s.row(9, 4, 4), "\x1f");
     EXPECT_EQ(s.screen().cursorRow(), 10);
+    // On row 1 the code stays on the row; in G MODE the glyph is the translated one.
+    s.at(1, 7);
+    s.press("C-F10 chr:30");
+    EXPECT_EQ(s.row(1, 7, 7), "\x9d");
+    EXPECT_EQ(s.screen().cursorRow(), 1);
 }
 
 TEST(RptChr, RepeatsEnterAsALineEnd) {
