@@ -44,13 +44,15 @@ void handleInput(Editor& ed, const InputEvent& event) {
 
 }  // namespace
 
+void loopStep(Editor& ed) {
+    refreshStatus(ed);
+    handleInput(ed, ed.waitInput());
+}
+
 void keyLoop(Editor& ed) {
     ed.exit = EditorExit::none;
     ed.editing = true;
-    while (ed.exit == EditorExit::none) {
-        refreshStatus(ed);
-        handleInput(ed, ed.waitInput());
-    }
+    while (ed.exit == EditorExit::none) loopStep(ed);
     ed.editing = false;
 }
 
