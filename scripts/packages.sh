@@ -3,7 +3,8 @@
 # and something is missing. Sourced by the start and check scripts.
 # vellora-convert draws with libansilove and cairo (through pkg-config) in
 # DejaVu Sans Mono; its tests read PDFs back with poppler-utils.
-need="g++ cmake ninja-build libgtest-dev libgmock-dev tmux pkg-config libansilove-dev libcairo2-dev fonts-dejavu-core poppler-utils"
+# clang and its runtimes build the sanitized tests and the fuzz targets.
+need="g++ cmake ninja-build libgtest-dev libgmock-dev tmux pkg-config libansilove-dev libcairo2-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev"
 missing=""
 for package in $need; do
     dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
