@@ -30,13 +30,25 @@ std::optional<Match> findBelow(const Document& document, const std::string& text
     return std::nullopt;
 }
 
-void askForText(Editor& ed) {
+// Asks for the search text on row 25. True when the text holds code 30 or
+// 31: their echo moves the cursor off row 25, and what is echoed after them
+// lands on the view.
+bool askForText(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     screen.locate(25, 1);
     screen.printGlyphs(std::string(79, ' '));
     screen.locate(25, 1);
     screen.printText("Search : ");
     ed.state.searchText = readText(ed, searchTextWidth);
+    return ed.state.searchText.find_first_of("\x1e\x1f") != std::string::npos;
+}
+
+// Takes the question off row 25, and the echo off the view where it went there.
+void putViewBack(Editor& ed, bool echoOnView) {
+    if (echoOnView)
+        redrawScreen(ed);
+    else
+        showRuler(ed);
 }
 
 }  // namespace
@@ -46,16 +58,16 @@ void searchForward(Editor& ed) {
     const int row = screen.cursorRow();
     const int column = screen.cursorColumn();
     const int startLine = ed.cursorLine();
-    if (ed.state.searchText.empty()) askForText(ed);
+    const bool echoOnView = ed.state.searchText.empty() && askForText(ed);
 
     const std::optional<Match> match = findBelow(ed.document, ed.state.searchText, startLine, column + 1);
     if (!match) {
         screen.beep();
         ed.state.searchText.clear();
-        showRuler(ed);
+        putViewBack(ed, echoOnView);
         screen.locate(row, column);
     } else if (match->line <= ed.state.topLine + viewRows - 1) {
-        showRuler(ed);
+        putViewBack(ed, echoOnView);
         screen.locate(match->line - ed.state.topLine + 1, match->column);
     } else {
         // The found line becomes the top row, except near the end of the

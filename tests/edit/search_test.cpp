@@ -2,6 +2,7 @@
 
 #include "core/view.h"
 #include "support/session.h"
+#include "support/view_check.h"
 
 namespace {
 
@@ -154,6 +155,22 @@ TEST(Search, CodesThirtyAndThirtyOneInTheTextMoveTheCursorUpAndDown) {
     EXPECT_EQ(s.row(24, 12, 12), "c");
     EXPECT_EQ(s.screen().cursorRow(), 24);
     EXPECT_EQ(s.screen().cursorColumn(), 13);
+}
+
+// The echo of code 30 climbs onto the view and writes there; whether the
+// text is found in view or not at all, the view shows the page again after.
+TEST(Search, AnEchoThatWroteOnTheViewIsWipedOut) {
+    for (const bool found : {false, true}) {
+        SCOPED_TRACE(found ? "found in view" : "not found");
+        Session s;
+        fillDistinct(s);
+        s.put(5, 10, found ? "\x1e" "8" : "");
+        s.enter();
+        s.press("C-s chr:30 \"8\" Enter");
+        EXPECT_EQ(where(s), found ? (Where{1, 5, 10}) : (Where{1, 1, 1}));
+        expectView(s, Redrawn::wholeScreen, 1, 1);
+        expectRulerShown(s);
+    }
 }
 
 TEST(Search, AnEmptyTextMatchesAtTheNextCellAndIsAskedForAgain) {
