@@ -1,7 +1,8 @@
 // Fuzz target: terminal bytes through the real key decoder into the editor's
-// key loop, on a scripted console and in-memory files, starting from a loaded
-// picture. After every key the loop handles, the page, the cursor, topLine
-// and the view are checked; a broken rule aborts with a description.
+// key loop (keys and mouse reports), on a scripted console, in-memory files
+// and an in-memory printer, starting from a loaded picture. After every key
+// the loop handles, the page, the cursor, topLine and the view are checked;
+// a broken rule aborts with a description.
 //
 // The input is what a terminal sends. A NUL byte stands for a pause as long
 // as the decoder's escape delay, so that an input can hold a lone Esc (Esc
@@ -11,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
+#include <variant>
 
 #include "app/editor_loop.h"
 #include "core/editor.h"
@@ -21,6 +22,7 @@
 #include "platform/scripted_console.h"
 #include "platform/terminal/key_decoder.h"
 #include "support/memory_files.h"
+#include "support/recording_printer.h"
 
 namespace {
 
@@ -35,13 +37,12 @@ std::string startPicture() {
     return bytes;
 }
 
-// The keys a terminal sending `data` gives, read as one stream with a
-// silence at every NUL and at the end.
-std::vector<KeyCode> decodeKeys(const std::uint8_t* data, std::size_t size) {
+// Queues the keys and mouse reports a terminal sending `data` gives, read
+// as one stream with a silence at every NUL and at the end.
+void queueInput(ScriptedConsole& console, const std::uint8_t* data, std::size_t size) {
     KeyDecoder decoder;
-    std::vector<KeyCode> keys;
     auto take = [&] {
-        while (auto key = decoder.next()) keys.push_back(*key);
+        while (auto input = decoder.nextInput()) std::visit([&](const auto& event) { console.push(event); }, *input);
     };
     std::size_t start = 0;
     for (std::size_t i = 0; i <= size; ++i) {
@@ -51,7 +52,6 @@ std::vector<KeyCode> decodeKeys(const std::uint8_t* data, std::size_t size) {
         take();
         start = i + 1;
     }
-    return keys;
 }
 
 [[noreturn]] void broken(const Editor& ed, const std::string& rule) {
@@ -88,10 +88,12 @@ void checkEditor(const Editor& ed) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ScriptedConsole console(decodeKeys(data, size));
+    ScriptedConsole console;
+    queueInput(console, data, size);
     MemoryFiles files;
     files.files[pictureName] = startPicture();
-    Editor ed(console, files);
+    RecordingPrinter printer;
+    Editor ed(console, files, printer);
     ed.state.inputFileName = pictureName;
     ed.state.outputFileName = pictureName;
     try {
@@ -108,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Left for the title screen: come back to the picture as saved
             // (or as it was before a quit), as the same name typed again would.
             loadDocument(ed, ed.state.outputFileName);
+            ed.history.clear();
             enterEditor(ed);
         }
     } catch (const KeyboardClosed&) {

@@ -1,5 +1,6 @@
 // Fuzz target: the key decoder alone. The same bytes are fed once as they
-// come and once a byte per read; both must give the same keys, since a
+// come and once a byte per read; both must give the same keys and mouse
+// reports, since a
 // terminal's bytes may be split across reads anywhere. A NUL byte stands for
 // a pause as long as the escape delay, as in the editor target.
 
@@ -14,7 +15,7 @@
 namespace {
 
 struct Decoded {
-    std::vector<KeyCode> keys;
+    std::vector<InputEvent> keys;
     bool deviceAttributes = false;
     bool kitty = false;
 };
@@ -25,7 +26,7 @@ Decoded decode(const std::uint8_t* data, std::size_t size, std::size_t readSize)
     KeyDecoder decoder;
     Decoded out;
     auto take = [&] {
-        while (auto key = decoder.next()) out.keys.push_back(*key);
+        while (auto input = decoder.nextInput()) out.keys.push_back(*input);
     };
     std::size_t start = 0;
     for (std::size_t i = 0; i <= size; ++i) {
@@ -56,13 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      whole.keys.size(), bytewise.keys.size());
         std::abort();
     }
-    // Every key is made from at least one byte or one silence.
+    // Every key or report is made from at least one byte or one silence.
     if (whole.keys.size() > size + 1) {
         std::fprintf(stderr, "%zu keys from %zu bytes\n", whole.keys.size(), size);
         std::abort();
     }
-    for (const KeyCode& key : whole.keys) {
-        if (key == KeyCode{}) {
+    for (const InputEvent& input : whole.keys) {
+        if (input == InputEvent{KeyCode{}}) {
             std::fprintf(stderr, "a key with neither a character nor a scan code\n");
             std::abort();
         }
