@@ -22,6 +22,9 @@ struct NamedForms {
     KeyCode plain, withCtrl, withAlt;
 };
 constexpr KeyCode other = ext(Scan::OtherKey);
+// The most parameter bytes a sequence of a key or a mouse report holds, with
+// room to spare ("<64;9999;9999" is 13).
+constexpr std::size_t longestCsiBody = 32;
 constexpr std::array<NamedForms, 16> namedForms{{
     {ext(Scan::Home), ext(Scan::CtrlHome), typed(7)},
     {ext(Scan::End), ext(Scan::CtrlEnd), typed(1)},
@@ -167,6 +170,7 @@ std::optional<InputEvent> KeyDecoder::nextInput() {
 }
 
 void KeyDecoder::expire() {
+    skippingCsi_ = false;  // a silence ends an overlong sequence too
     if (pending_.empty()) return;
     std::string unfinished;
     unfinished.swap(pending_);
@@ -192,6 +196,11 @@ void KeyDecoder::decode() {
 
 KeyDecoder::Step KeyDecoder::decodeOne(std::string_view in) {
     const auto byte = static_cast<std::uint8_t>(in[0]);
+    if (skippingCsi_) {
+        if (byte >= 0x20 && byte <= 0x3f) return {Step::Kind::done, 1};
+        skippingCsi_ = false;
+        if (byte >= 0x40 && byte <= 0x7e) return {Step::Kind::done, 1};  // its final byte
+    }
     if (byte == escByte) return decodeEscape(in);
     if (byte < 0x20 || byte == 0x7f) {
         controlByte(byte, 0);
@@ -239,7 +248,15 @@ KeyDecoder::Step KeyDecoder::decodeCsi(std::string_view in) {
     }
     // Parameter and intermediate bytes, then one final byte.
     while (i < in.size() && static_cast<std::uint8_t>(in[i]) >= 0x20 && static_cast<std::uint8_t>(in[i]) <= 0x3f) ++i;
-    if (i >= in.size()) return {Step::Kind::needMore};
+    if (i >= in.size()) {
+        if (i - 2 <= longestCsiBody) return {Step::Kind::needMore};
+        // Longer than any key or report: one key the editor does not know,
+        // whose further parameter bytes are passed over as they come, so
+        // they never pile up unread.
+        emit(other);
+        skippingCsi_ = true;
+        return {Step::Kind::done, i};
+    }
     const auto final = static_cast<std::uint8_t>(in[i]);
     if (final < 0x40 || final > 0x7e) {
         // Broken off by a byte no sequence holds: what came so far is one
@@ -247,7 +264,10 @@ KeyDecoder::Step KeyDecoder::decodeCsi(std::string_view in) {
         emit(other);
         return {Step::Kind::done, i};
     }
-    finishCsi(in.substr(2, i - 2), static_cast<char>(final));
+    if (i - 2 > longestCsiBody)
+        emit(other);  // as it would be had it come in pieces
+    else
+        finishCsi(in.substr(2, i - 2), static_cast<char>(final));
     return {Step::Kind::done, i + 1};
 }
 

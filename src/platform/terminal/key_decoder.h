@@ -35,7 +35,7 @@ public:
     // The next decoded key or mouse report.
     std::optional<InputEvent> nextInput();
     // True while the bytes read so far end in an unfinished sequence.
-    bool waitingForMore() const { return !pending_.empty(); }
+    bool waitingForMore() const { return !pending_.empty() || skippingCsi_; }
     // The silence after an unfinished sequence ran out: a lone ESC is Esc,
     // ESC [ and ESC O are Alt-[ and Alt-O, any other cut-off sequence is a
     // key the editor does not know, and an unfinished character is dropped.
@@ -81,6 +81,8 @@ private:
     std::uint8_t takePrefix();
 
     std::string pending_;
+    // Passing over the rest of an overlong escape sequence.
+    bool skippingCsi_ = false;
     std::deque<InputEvent> keys_;
     // How many Ctrl-] prefixes came before the next key: 1 adds Alt, 2 Ctrl.
     int prefixes_ = 0;

@@ -217,6 +217,24 @@ TEST(KeyDecoder, WaitsOnlyWhileASequenceIsUnfinished) {
     EXPECT_EQ(decoder.next(), t(27));
 }
 
+TEST(KeyDecoder, AnEndlessSequenceIsOneUnknownKeyAndDoesNotPileUp) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b[");
+    for (int i = 0; i < 1000; ++i) decoder.feed("1;");
+    EXPECT_TRUE(decoder.waitingForMore());  // so a silence can end it
+    decoder.feed("2~a");
+    const std::vector<KeyCode> keys = drain(decoder);
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.front(), x(Scan::OtherKey));
+    EXPECT_EQ(keys.back(), t('a'));
+    EXPECT_LT(keys.size(), 100u);
+    // Cut off by a silence, it lets the next key through.
+    decoder.feed("\x1b[" + std::string(100, '1'));
+    decoder.expire();
+    decoder.feed("b");
+    EXPECT_EQ(drain(decoder), (std::vector<KeyCode>{x(Scan::OtherKey), t('b')}));
+}
+
 TEST(KeyDecoder, TellsTheStartUpAnswersApart) {
     KeyDecoder kitty;
     kitty.feed("q\x1b[?0u\x1b[?62;22c" "r");
