@@ -1,27 +1,16 @@
 #include "convert/cell_drawing.h"
 
-#include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
+
+#include "graphics/box_junctions.h"  // the line characters' arms, as the editor draws them
 
 namespace {
 
-enum Arm { up, down, left, right };
-
-// The arms of the line characters 179-218 from the middle of the cell to its
-// edges, in the order up, down, left, right: 0 none, 1 single, 2 double.
-constexpr std::array<const char*, 40> armsOf{
-    "1100", "1110", "1120", "2210", "0210", "0120", "2220", "2200",  // 179 │ ┤ ╡ ╢ ╖ ╕ ╣ ║
-    "0220", "2020", "2010", "1020", "0110", "1001", "1011", "0111",  // 187 ╗ ╝ ╜ ╛ ┐ └ ┴ ┬
-    "1101", "0011", "1111", "1102", "2201", "2002", "0202", "2022",  // 195 ├ ─ ┼ ╞ ╟ ╚ ╔ ╩
-    "0222", "2202", "0022", "2222", "1022", "2011", "0122", "0211",  // 203 ╦ ╠ ═ ╬ ╧ ╨ ╤ ╥
-    "2001", "1002", "0102", "0201", "2211", "1122", "1010", "0101",  // 211 ╙ ╘ ╒ ╓ ╫ ╪ ┘ ┌
-};
-
-Arm opposite(Arm a) { return a == up ? down : a == down ? up : a == left ? right : left; }
-
 // The arm across `a` on the side of a rail offset: left or up below zero.
-Arm across(Arm a, double offset) {
+Direction across(Direction a, double offset) {
+    using enum Direction;
     const bool vertical = a == up || a == down;
     if (offset < 0) return vertical ? left : up;
     return vertical ? right : down;
@@ -30,10 +19,12 @@ Arm across(Arm a, double offset) {
 // Adds the line characters' rails: each arm's rail (two for a double arm)
 // runs from the cell's edge to where it meets the arms across it, and on
 // through the middle where the opposite arm goes on.
-void addLines(cairo_t* cr, const char* arms, const CellBox& c, double t, double g) {
-    auto weight = [&](Arm a) { return arms[a] - '0'; };
+void addLines(cairo_t* cr, const Arms& arms, const CellBox& c, double t, double g) {
+    // 0 none, 1 single, 2 double.
+    auto weight = [&](Direction a) { return static_cast<int>(arms[a]); };
+    using enum Direction;
     const double cx = c.x + c.width / 2, cy = c.y + c.height / 2;
-    for (Arm a : {up, down, left, right}) {
+    for (Direction a : {up, down, left, right}) {
         const int w = weight(a);
         if (w == 0) continue;
         const bool vertical = a == up || a == down;
@@ -82,8 +73,8 @@ void addShade(cairo_t* cr, std::uint8_t code, const CellBox& c) {
 bool addCellShapes(cairo_t* cr, std::uint8_t code, const CellBox& c, double stroke, double railGap) {
     if (code >= 176 && code <= 178) {
         addShade(cr, code, c);
-    } else if (code >= 179 && code <= 218) {
-        addLines(cr, armsOf[static_cast<std::size_t>(code - 179)], c, stroke, railGap);
+    } else if (const std::optional<Arms> arms = armsOf(code)) {
+        addLines(cr, *arms, c, stroke, railGap);
     } else if (code == 219) {
         cairo_rectangle(cr, c.x, c.y, c.width, c.height);
     } else if (code == 220) {
