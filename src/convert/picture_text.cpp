@@ -20,28 +20,6 @@ std::string hex(unsigned value, int digits) {
     return text;
 }
 
-// One character of a text line, or the byte that is not UTF-8.
-struct Decoded {
-    char32_t character = 0;
-    std::size_t length = 1;
-    bool valid = false;
-};
-
-Decoded decodeUtf8(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || i + length > text.size()) return {};
-    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return {};
-        c = (c << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {};
-    return {c, length, true};
-}
-
 // The codes of one text line (without its line end), tabs expanded.
 std::vector<std::uint8_t> lineCodes(std::string_view text, int lineNumber, const TextImport& how) {
     std::vector<std::uint8_t> codes;
@@ -52,19 +30,19 @@ std::vector<std::uint8_t> lineCodes(std::string_view text, int lineNumber, const
             ++i;
             continue;
         }
-        const Decoded d = decodeUtf8(text, i);
+        const std::optional<cp437::Utf8Character> d = cp437::decodeUtf8(text, i);
         std::optional<std::uint8_t> code;
         std::string fault;
-        if (!d.valid) {
+        if (!d) {
             fault = where(lineNumber, column) + ": not UTF-8 (byte 0x" + hex(static_cast<unsigned char>(text[i]), 2) + ")";
         } else {
-            code = cp437::fromUnicode(d.character);
+            code = cp437::fromUnicode(d->character);
             // Code 0 shows as a blank; a character is never read as it.
             if (!code) {
                 std::string shown;
-                if (d.character >= 0x20 && d.character != 0x7F) cp437::appendUtf8(shown, d.character);
+                if (d->character >= 0x20 && d->character != 0x7F) cp437::appendUtf8(shown, d->character);
                 fault = where(lineNumber, column) + ": " + (shown.empty() ? "" : "\"" + shown + "\" ") + "(U+" +
-                        hex(static_cast<unsigned>(d.character), 4) + ") has no code-page-437 glyph";
+                        hex(static_cast<unsigned>(d->character), 4) + ") has no code-page-437 glyph";
             }
         }
         if (!code) {
@@ -72,7 +50,7 @@ std::vector<std::uint8_t> lineCodes(std::string_view text, int lineNumber, const
             code = cp437::fromUnicode(*how.replacement);
         }
         codes.push_back(*code);
-        i += d.length;
+        i += d ? d->length : 1;
     }
     // Trailing blanks show nothing, so they never make a line too wide.
     while (!codes.empty() && codes.back() == ' ') codes.pop_back();

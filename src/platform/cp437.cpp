@@ -94,35 +94,32 @@ std::optional<std::uint8_t> fromUnicode(char32_t character) {
     return it->second;
 }
 
-namespace {
-
-// The character that starts at `text[i]` and its length in bytes; nothing
-// when the bytes there are not UTF-8.
-std::optional<std::pair<char32_t, std::size_t>> decodeAt(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || i + length > text.size()) return std::nullopt;
+std::optional<Utf8Character> decodeUtf8(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || at + length > text.size()) return std::nullopt;
     char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
     for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
+        const auto next = static_cast<unsigned char>(text[at + k]);
         if ((next & 0xC0) != 0x80) return std::nullopt;
         character = (character << 6) | (next & 0x3F);
     }
-    return std::pair{character, length};
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (character < smallest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+        return std::nullopt;
+    return Utf8Character{character, length};
 }
-
-}  // namespace
 
 std::string fromUtf8(std::string_view text) {
     std::string codes;
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto decoded = decodeAt(text, i);
+        const auto decoded = decodeUtf8(text, i);
         if (!decoded) throw std::invalid_argument("not UTF-8");
-        const auto code = fromUnicode(decoded->first);
+        const auto code = fromUnicode(decoded->character);
         if (!code) throw std::invalid_argument("a character code page 437 lacks");
         codes += static_cast<char>(*code);
-        i += decoded->second;
+        i += decoded->length;
     }
     return codes;
 }
@@ -131,10 +128,10 @@ std::string fromUtf8OrQuestionMarks(std::string_view text) {
     std::string codes;
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto decoded = decodeAt(text, i);
-        const auto code = decoded ? fromUnicode(decoded->first) : std::nullopt;
+        const auto decoded = decodeUtf8(text, i);
+        const auto code = decoded ? fromUnicode(decoded->character) : std::nullopt;
         codes += code ? static_cast<char>(*code) : '?';
-        i += decoded ? decoded->second : 1;
+        i += decoded ? decoded->length : 1;
     }
     return codes;
 }

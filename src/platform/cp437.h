@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,16 @@ std::string_view glyph(std::uint8_t code);
 // The code whose picture is `character`, when code page 437 has it. A blank
 // gives 32, never 0.
 std::optional<std::uint8_t> fromUnicode(char32_t character);
+
+// One UTF-8 character and the number of bytes it takes.
+struct Utf8Character {
+    char32_t character;
+    std::size_t length;
+};
+// The character that starts at `text[at]`; nothing where the bytes there are
+// not UTF-8 (cut short, a stray continuation byte, an overlong form, a
+// surrogate, past U+10FFFF).
+std::optional<Utf8Character> decodeUtf8(std::string_view text, std::size_t at);
 
 // The codes that show a UTF-8 text, character by character. Throws
 // std::invalid_argument for text that is not UTF-8 or holds a character
