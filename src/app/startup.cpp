@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/editor.h"
 #include "app/editor_loop.h"
+#include "core/editor.h"
 #include "core/input_line.h"
 #include "file/picture_file.h"
 #include "file/picture_names.h"
@@ -93,10 +93,7 @@ void showPackageInformation(Editor& ed) {
 
 }  // namespace
 
-std::string cutName(std::string_view typed) {
-    const std::string_view stem = typed.substr(0, typed.find('.'));
-    return std::string(stem.substr(0, 6));
-}
+std::string cutName(std::string_view typed) { return nameStem(typed, 6); }
 
 void programStart(Editor& ed) {
     ed.document.clearDocument();

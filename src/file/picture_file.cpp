@@ -5,13 +5,17 @@
 #include "core/editor.h"
 #include "recovery/recovery.h"  // every open, read and write is repeated or abandoned as the user decides
 
-void loadDocument(Editor& ed, const std::string& name) {
-    std::uint64_t length = 0;
-    auto reader = attempt(ed, FailurePlace::inputOpen, [&] {
+std::unique_ptr<RecordReader> openPicture(Editor& ed, const std::string& name, std::uint64_t& length) {
+    return attempt(ed, FailurePlace::inputOpen, [&] {
         auto opened = ed.files.openForReading(name);
         length = opened->length();
         return opened;
     });
+}
+
+void loadDocument(Editor& ed, const std::string& name) {
+    std::uint64_t length = 0;
+    auto reader = openPicture(ed, name, length);
     if (length == 0) return;
     for (int n = 1; n <= Document::lineCount; ++n) {
         const Record record = attempt(ed, FailurePlace::inputRead, [&] { return reader->readRecord(n); });

@@ -1,7 +1,15 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/file_services.h"
+
 struct Editor;
+
+// Opens the picture file `name` for reading and puts its length in bytes in
+// `length`. A failed open is asked about; giving up throws AbandonOperation.
+std::unique_ptr<RecordReader> openPicture(Editor& ed, const std::string& name, std::uint64_t& length);
 
 // Fills the page from the picture file `name` (88 records of 80 bytes).
 // A failed step is asked about; giving up throws AbandonOperation.

@@ -52,6 +52,10 @@ std::optional<std::string> typedForm(const std::string& name) {
 
 }  // namespace
 
+std::string nameStem(std::string_view typed, std::size_t length) {
+    return std::string(typed.substr(0, std::min(typed.find('.'), length)));
+}
+
 std::string pictureFileName(FileServices& files, std::string_view typed) {
     const std::string asTyped = cp437::toUtf8(typed);
     std::vector<std::string> names;

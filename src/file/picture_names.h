@@ -1,8 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 class FileServices;
+
+// A picture name as typed, cut to its stem: up to the first ".", at most
+// `length` characters.
+std::string nameStem(std::string_view typed, std::size_t length);
 
 // The file on disk for a picture name as typed (code-page-437 codes, ".IMG"
 // already added): the same name in UTF-8, the spelling of names on disk.

@@ -7,7 +7,8 @@
 #include "core/editor.h"
 #include "core/input_line.h"
 #include "core/view.h"
-#include "file/picture_names.h"  // the typed name finds its file as the title screen's names do
+#include "file/picture_file.h"  // the picture is opened as the title screen's load opens it
+#include "file/picture_names.h"  // the typed name is cut and finds its file as the title screen's names do
 #include "recovery/recovery.h"  // a failed open or read is asked about, repeated or given up
 
 namespace {
@@ -19,11 +20,7 @@ constexpr std::size_t loadNameLength = 8;
 // past its end keep what they hold.
 std::vector<Record> readRecords(Editor& ed, const std::string& name, int first) {
     std::uint64_t length = 0;
-    auto reader = attempt(ed, FailurePlace::inputOpen, [&] {
-        auto opened = ed.files.openForReading(name);
-        length = opened->length();
-        return opened;
-    });
+    auto reader = openPicture(ed, name, length);
     const std::uint64_t inFile = (length + Document::lineLength - 1) / Document::lineLength;
     const int wanted = Document::lineCount - first + 1;
     const int count = static_cast<int>(std::min<std::uint64_t>(inFile, static_cast<std::uint64_t>(wanted)));
@@ -36,10 +33,8 @@ std::vector<Record> readRecords(Editor& ed, const std::string& name, int first) 
 }  // namespace
 
 std::string loadFileName(std::string_view typed) {
-    std::string_view stem = typed.substr(0, loadNameLength);
-    stem = stem.substr(0, stem.find('.'));
-    if (stem.empty()) return {};
-    return std::string(stem) + ".IMG";
+    const std::string stem = nameStem(typed, loadNameLength);
+    return stem.empty() ? stem : stem + ".IMG";
 }
 
 void loadPicture(Editor& ed) {
@@ -47,9 +42,7 @@ void loadPicture(Editor& ed) {
     const int row = screen.cursorRow();
     const int column = screen.cursorColumn();
     const int first = ed.cursorLine();
-    screen.locate(25, 1);
-    screen.printText(std::string(ScreenBuffer::columns - 1, ' '));
-    screen.locate(25, 1);
+    clearStatusRow(ed);
     const std::string name = loadFileName(inputLine(ed, "Vellora File to load  ", InputKind::question));
     std::vector<Record> records;
     if (!name.empty()) {
@@ -66,7 +59,5 @@ void loadPicture(Editor& ed) {
     }
     screen.locate(row, column);
     if (!records.empty()) redrawFromCursorRow(ed);
-    showRuler(ed);
-    screen.locate(row, column);
-    screen.showCursor(true);
+    restoreStatusRow(ed, row, column);
 }
