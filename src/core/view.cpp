@@ -95,6 +95,19 @@ void showRuler(Editor& ed) {
         drawStatusColumn(ed, column);
 }
 
+void clearStatusRow(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    screen.locate(25, 1);
+    screen.printGlyphs(std::string(79, ' '));
+    screen.locate(25, 1);
+}
+
+void restoreStatusRow(Editor& ed, int row, int column) {
+    showRuler(ed);
+    ed.screen().locate(row, column);
+    ed.screen().showCursor(true);
+}
+
 void refreshStatus(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     const int row = screen.cursorRow();
@@ -121,10 +134,9 @@ void scrollViewDown(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     if (ed.state.topLine < lastTopLine) {
         ++ed.state.topLine;
-        // Rows 2 to 24 move up: each shown row is drawn from its new line;
-        // the terminal sends only the cells that changed.
-        // the page holds what was typed into row 24, column 80, so it shows
-        // at row 23, column 80 now.
+        // Rows 2 to 24 move up: each shown row is drawn from its new line,
+        // and the terminal sends only the cells that changed. What was typed
+        // into row 24, column 80 shows at row 23, column 80 now.
         for (int row = 1; row <= viewRows; ++row) drawViewRow(ed, row, ed.state.topLine + row - 1);
     }
     screen.locate(viewRows, 1);

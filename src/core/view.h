@@ -11,6 +11,11 @@ void redrawScreen(Editor& ed);
 // The ruler on row 25, in the current colours; while line mode is on, its
 // indicator over the ruler's last columns, in the marker's colours.
 void showRuler(Editor& ed);
+// Row 25 blanked for a question (79 columns), the cursor at its start.
+void clearStatusRow(Editor& ed);
+// After a question on row 25: the ruler there again, the cursor visible at
+// (row, column).
+void restoreStatusRow(Editor& ed, int row, int column);
 // The line-mode indicator: what it shows and its first column.
 std::string lineModeIndicator(const Editor& ed);
 constexpr int lineModeIndicatorColumn = 76;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/entry_fields.h"
 #include "core/editor.h"
+#include "core/entry_fields.h"
 #include "core/view.h"
 
 namespace {
@@ -34,11 +34,8 @@ std::optional<Match> findBelow(const Document& document, const std::string& text
 // 31: their echo moves the cursor off row 25, and what is echoed after them
 // lands on the view.
 bool askForText(Editor& ed) {
-    ScreenBuffer& screen = ed.screen();
-    screen.locate(25, 1);
-    screen.printGlyphs(std::string(79, ' '));
-    screen.locate(25, 1);
-    screen.printText("Search : ");
+    clearStatusRow(ed);
+    ed.screen().printText("Search : ");
     ed.state.searchText = readText(ed, searchTextWidth);
     return ed.state.searchText.find_first_of("\x1e\x1f") != std::string::npos;
 }

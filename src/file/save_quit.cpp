@@ -4,8 +4,8 @@
 
 #include "core/editor.h"
 #include "core/input_line.h"
-#include "file/picture_file.h"
 #include "core/view.h"
+#include "file/picture_file.h"
 #include "platform/failure.h"
 #include "recovery/recovery.h"  // the overwrite question is asked as the failure questions are
 
@@ -45,11 +45,9 @@ void quitWithoutSaving(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     const int row = screen.cursorRow();
     const int column = screen.cursorColumn();
-    screen.locate(25, 1);
-    screen.printGlyphs(std::string(79, ' '));
+    clearStatusRow(ed);
     screen.setColor(15, 0);
     screen.beep();
-    screen.locate(25, 1);
     const std::string answer = inputLine(ed, "  !!!    Quit without saving .....   (Y/N)  ", InputKind::question);
     screen.setColor(7, 0);
     if (answer == "Y" || answer == "y") {
@@ -57,7 +55,5 @@ void quitWithoutSaving(Editor& ed) {
         ed.exit = EditorExit::titleScreen;
         return;
     }
-    showRuler(ed);
-    screen.locate(row, column);
-    screen.showCursor(true);
+    restoreStatusRow(ed, row, column);
 }

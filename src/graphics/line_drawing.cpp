@@ -58,12 +58,7 @@ void lMode(Editor& ed) {
     }
     LineMode& mode = ed.state.lineMode;
     mode = mode == LineMode::off ? LineMode::single : mode == LineMode::single ? LineMode::doubled : LineMode::off;
-    ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
-    showRuler(ed);
-    screen.locate(row, column);
-    screen.showCursor(true);
+    restoreStatusRow(ed, ed.screen().cursorRow(), ed.screen().cursorColumn());
 }
 
 bool drawingLines(const Editor& ed) { return ed.state.lineMode != LineMode::off && !ed.state.blockMode; }

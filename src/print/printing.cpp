@@ -23,9 +23,7 @@ PrinterKind askPrinterKind(Editor& ed) {
     screen.printText(kindPrompt);
     screen.setColor(7, 0);
     const KeyCode key = ed.waitKey();
-    showRuler(ed);
-    screen.locate(row, column);
-    screen.showCursor(true);
+    restoreStatusRow(ed, row, column);
     const bool epson = key == KeyCode::typed('E') || key == KeyCode::typed('e');
     return epson ? PrinterKind::Epson : PrinterKind::Citoh;
 }

@@ -27,9 +27,7 @@ bool askYesNo(Editor& ed, std::string_view prompt) {
     const int column = screen.cursorColumn();
     screen.locate(25, 1);
     const std::string answer = inputLine(ed, prompt, InputKind::question);
-    showRuler(ed);
-    screen.locate(row, column);
-    screen.showCursor(true);
+    restoreStatusRow(ed, row, column);
     return answer == "Y" || answer == "y";
 }
 
