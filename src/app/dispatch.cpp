@@ -2,16 +2,16 @@
 
 #include <array>
 
+#include "app/editor_loop.h"
 #include "chart/chart.h"
 #include "core/editor.h"
 #include "core/undo.h"
-#include "app/editor_loop.h"
-#include "edit/movement.h"
-#include "file/save_quit.h"
-#include "edit/search.h"
 #include "edit/flow_symbols.h"
 #include "edit/line_functions.h"
+#include "edit/movement.h"
+#include "edit/search.h"
 #include "edit/typing.h"
+#include "file/save_quit.h"
 #include "graphics/block.h"
 #include "graphics/graphic_keys.h"
 #include "graphics/line_drawing.h"

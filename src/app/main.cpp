@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "core/editor.h"
 #include "app/startup.h"
+#include "core/editor.h"
 #include "platform/disk_files.h"
 #include "platform/system_printer.h"
 #include "platform/terminal/terminal_console.h"

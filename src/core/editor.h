@@ -1,14 +1,14 @@
 #pragma once
+#include "core/block_state.h"
 #include "core/chart_parameters.h"
 #include "core/document.h"
 #include "core/editor_state.h"
-#include "core/block_state.h"
 #include "core/history.h"
 #include "core/line_stroke.h"
+#include "core/print_effects.h"
 #include "platform/console.h"
 #include "platform/file_services.h"
 #include "platform/printer.h"
-#include "core/print_effects.h"
 
 // Where the key loop goes after the key just handled.
 enum class EditorExit { none, titleScreen };

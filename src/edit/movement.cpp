@@ -6,12 +6,12 @@
 #include "core/view.h"
 #include "edit/typing.h"
 
-namespace {
-
-void moveTo(Editor& ed, int row, int column) {
+void cursorTo(Editor& ed, int row, int column) {
     ed.screen().locate(row, column);
     ed.screen().showCursor(true);
 }
+
+namespace {
 
 // A new topLine: the whole view is drawn again, the cursor keeps its place.
 void showFrom(Editor& ed, int topLine) {
@@ -22,18 +22,18 @@ void showFrom(Editor& ed, int topLine) {
 }  // namespace
 
 void cursorUp(Editor& ed) {
-    if (ed.screen().cursorRow() > 1) moveTo(ed, ed.screen().cursorRow() - 1, ed.screen().cursorColumn());
+    if (ed.screen().cursorRow() > 1) cursorTo(ed, ed.screen().cursorRow() - 1, ed.screen().cursorColumn());
 }
 
 void cursorDown(Editor& ed) {
-    if (ed.screen().cursorRow() < viewRows) moveTo(ed, ed.screen().cursorRow() + 1, ed.screen().cursorColumn());
+    if (ed.screen().cursorRow() < viewRows) cursorTo(ed, ed.screen().cursorRow() + 1, ed.screen().cursorColumn());
 }
 
 void cursorLeft(Editor& ed) { ed.screen().printText("\x1d"); }
 
 void cursorRight(Editor& ed) { ed.screen().printText("\x1c"); }
 
-void cursorHome(Editor& ed) { moveTo(ed, 1, 1); }
+void cursorHome(Editor& ed) { cursorTo(ed, 1, 1); }
 
 void pageUp(Editor& ed) {
     const int top = ed.state.topLine;
@@ -49,27 +49,27 @@ void pageDown(Editor& ed) {
 
 void altHome(Editor& ed) {
     showFrom(ed, 1);
-    moveTo(ed, 1, 1);
+    cursorTo(ed, 1, 1);
 }
 
 void altEnd(Editor& ed) {
     showFrom(ed, lastTopLine);
-    moveTo(ed, viewRows, 79);
+    cursorTo(ed, viewRows, 79);
 }
 
 void altPageDown(Editor& ed) { showFrom(ed, lastTopLine); }
 
-void altUp(Editor& ed) { moveTo(ed, 1, ed.screen().cursorColumn()); }
+void altUp(Editor& ed) { cursorTo(ed, 1, ed.screen().cursorColumn()); }
 
-void altDown(Editor& ed) { moveTo(ed, viewRows, ed.screen().cursorColumn()); }
+void altDown(Editor& ed) { cursorTo(ed, viewRows, ed.screen().cursorColumn()); }
 
-void altLeft(Editor& ed) { moveTo(ed, ed.screen().cursorRow(), 1); }
+void altLeft(Editor& ed) { cursorTo(ed, ed.screen().cursorRow(), 1); }
 
-void altRight(Editor& ed) { moveTo(ed, ed.screen().cursorRow(), 79); }
+void altRight(Editor& ed) { cursorTo(ed, ed.screen().cursorRow(), 79); }
 
 void tabRight(Editor& ed) {
     const int column = ed.screen().cursorColumn();
-    if (column < 72) moveTo(ed, ed.screen().cursorRow(), column + 8);
+    if (column < 72) cursorTo(ed, ed.screen().cursorRow(), column + 8);
 }
 
 void scrollView(Editor& ed, int lines) {
@@ -77,10 +77,8 @@ void scrollView(Editor& ed, int lines) {
     if (top == ed.state.topLine) return;
     const int line = ed.cursorLine();
     showFrom(ed, top);
-    moveTo(ed, std::clamp(line - top + 1, 1, viewRows), ed.screen().cursorColumn());
+    cursorTo(ed, std::clamp(line - top + 1, 1, viewRows), ed.screen().cursorColumn());
 }
-
-void cursorTo(Editor& ed, int row, int column) { moveTo(ed, row, column); }
 
 void enterKey(Editor& ed) {
     if (ed.screen().cursorRow() == viewRows)

@@ -4,8 +4,8 @@
 
 #include "core/editor.h"
 #include "core/view.h"
-#include "platform/key_code.h"
 #include "help/help_screens.h"
+#include "platform/key_code.h"
 
 namespace {
 
