@@ -6,6 +6,7 @@
 #include "app/editor_loop.h"
 #include "core/editor.h"
 #include "core/input_line.h"
+#include "core/view.h"
 #include "file/picture_file.h"
 #include "file/picture_names.h"
 #include "help/help_pages.h"
@@ -140,11 +141,8 @@ TitleOutcome selectFiles(Editor& ed) {
         runEditor(ed);
         return TitleOutcome::editorLeft;
     }
-    screen.setColor(15, 0);
-    screen.locate(25, 1);
-    screen.printText("Press CTRL-HOME for Help during Editing ...  Hit return to Continue.. ");
-    if (ed.waitKey() == KeyCode::extended(Scan::CtrlHome)) showHelp(ed);
-    screen.setColor(7, 0);
+    const KeyCode key = promptKey(ed, "Press CTRL-HOME for Help during Editing ...  Hit return to Continue.. ");
+    if (key == KeyCode::extended(Scan::CtrlHome)) showHelp(ed);
     runEditor(ed);
     return TitleOutcome::editorLeft;
 }

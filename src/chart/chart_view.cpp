@@ -1,6 +1,7 @@
 #include "chart/chart.h"
 #include "chart/chart_layout.h"
 #include "core/editor.h"
+#include "core/view.h"
 
 void chartV(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
@@ -18,10 +19,6 @@ void chartV(Editor& ed) {
     showField(ed, countField, p.parameterCount);
     for (int i = 1; i <= p.parameterCount; ++i) showParameterNumber(ed, i, 7);
     for (int i = 1; i <= p.parameterCount; ++i) showParameterValue(ed, i, p.parameterValues[static_cast<std::size_t>(i - 1)]);
-    screen.setColor(15, 0);
-    screen.locate(25, 1);
-    screen.printText("Hit any Key to continue edit ... ");
-    screen.setColor(7, 0);
-    ed.waitKey();
+    promptKey(ed, "Hit any Key to continue edit ... ");
     returnToPage(ed, row, column);
 }

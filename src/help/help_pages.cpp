@@ -32,13 +32,7 @@ void showPage(ScreenBuffer& screen, const HelpScreen& page) {
 
 // The prompt on row 25, then one key. A key without a character (an arrow,
 // a function key) reads as character 0, which no page takes for its own.
-char promptedKey(Editor& ed, std::string_view prompt) {
-    ScreenBuffer& screen = ed.screen();
-    screen.locate(25, 1);
-    screen.setColor(15, 0);
-    screen.printText(prompt);
-    return static_cast<char>(ed.waitKey().character);
-}
+char promptedKey(Editor& ed, std::string_view prompt) { return static_cast<char>(promptKey(ed, prompt).character); }
 
 constexpr char esc = static_cast<char>(Code::Esc);
 

@@ -18,11 +18,7 @@ PrinterKind askPrinterKind(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     const int row = screen.cursorRow();
     const int column = screen.cursorColumn();
-    screen.locate(25, 1);
-    screen.setColor(15, 0);
-    screen.printText(kindPrompt);
-    screen.setColor(7, 0);
-    const KeyCode key = ed.waitKey();
+    const KeyCode key = promptKey(ed, kindPrompt);
     restoreStatusRow(ed, row, column);
     const bool epson = key == KeyCode::typed('E') || key == KeyCode::typed('e');
     return epson ? PrinterKind::Epson : PrinterKind::Citoh;
