@@ -33,9 +33,7 @@ EmergencyCopy saveEmergencyCopy(Editor& ed, const std::string& homeDirectory) {
     }
     copy.reasons = reason;
     if (homeDirectory.empty()) return copy;
-    const std::size_t slash = beside.rfind('/');
-    const std::string inHome =
-        homeDirectory + (homeDirectory.back() == '/' ? "" : "/") + (slash == std::string::npos ? beside : beside.substr(slash + 1));
+    const std::string inHome = (std::filesystem::path(homeDirectory) / std::filesystem::path(beside).filename()).string();
     reason = writeCopy(ed, inHome);
     if (reason.empty())
         copy.savedTo = inHome;

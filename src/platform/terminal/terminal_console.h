@@ -11,8 +11,8 @@
 // The console on a real terminal: raw keyboard, the alternate screen and a
 // full-block cursor, keys through the KeyDecoder and the screen through the
 // ScreenRenderer, mouse reports asked for unless VELLORA_MOUSE is 0. The
-// terminal is put back as it was by restore(), by the
-// destructor, and by a crash signal.
+// terminal is put back as it was by restore(), by the destructor, and by a
+// crash signal.
 class TerminalConsole : public Console {
 public:
     // Takes over the controlling terminal, or standard input and output when
