@@ -111,6 +111,9 @@ constexpr std::array bindings{
     KeyBinding{ext(Scan::PageClear), "Page Clear", pageClear, nothing},
 };
 
+// A typed character of the page (codes 30-255) rather than a control key.
+bool isTypedCharacter(KeyCode key) { return !key.isExtended() && key.character >= Code::CursorUp; }
+
 bool isArrow(KeyCode key) {
     return key == ext(Scan::Up) || key == ext(Scan::Down) || key == ext(Scan::Left) || key == ext(Scan::Right);
 }
@@ -128,7 +131,7 @@ std::span<const KeyBinding> keyTable() { return bindings; }
 void dispatchKey(Editor& ed, KeyCode key) {
     if (!isArrow(key)) endStroke(ed);
     const bool blockMode = ed.state.blockMode;
-    if (!key.isExtended() && key.character >= Code::CursorUp) {
+    if (isTypedCharacter(key)) {
         if (blockMode)
             ed.screen().beep();
         else
@@ -152,7 +155,7 @@ void dispatchKey(Editor& ed, KeyCode key) {
 }
 
 StepKind stepKindOf(const Editor& ed, KeyCode key) {
-    const bool typedCharacter = !key.isExtended() && key.character >= Code::CursorUp;
+    const bool typedCharacter = isTypedCharacter(key);
     const bool graphicKey = key.isExtended() && graphicKeyFor(key.scan).has_value();
     const bool repeat = key == rptChrKey;
     const bool enterInView = key == KeyCode::typed(Code::Enter) && ed.console.screen().cursorRow() < viewRows;
