@@ -45,12 +45,7 @@ void writePicture(const std::string& name, const Document& page) {
     // The editor's own save: a new copy beside the old file, put in place whole.
     DiskFiles files;
     auto writer = files.openForWriting(name);
-    for (int n = 1; n <= Document::lineCount; ++n) {
-        Record record;
-        const Line& line = page.line(n);
-        std::copy(line.begin(), line.end(), record.begin());
-        writer->writeRecord(n, record);
-    }
+    for (int n = 1; n <= Document::lineCount; ++n) writer->writeRecord(n, page.line(n));
     writer->commit();
 }
 

@@ -1,7 +1,5 @@
 #include "file/picture_file.h"
 
-#include <algorithm>
-
 #include "core/editor.h"
 #include "recovery/recovery.h"  // every open, read and write is repeated or abandoned as the user decides
 
@@ -18,20 +16,14 @@ void loadDocument(Editor& ed, const std::string& name) {
     auto reader = openPicture(ed, name, length);
     if (length == 0) return;
     for (int n = 1; n <= Document::lineCount; ++n) {
-        const Record record = attempt(ed, FailurePlace::inputRead, [&] { return reader->readRecord(n); });
-        Line line;
-        std::copy(record.begin(), record.end(), line.begin());
-        ed.document.setLine(n, line);
+        ed.document.setLine(n, attempt(ed, FailurePlace::inputRead, [&] { return reader->readRecord(n); }));
     }
 }
 
 void saveDocument(Editor& ed, const std::string& name) {
     auto writer = attempt(ed, FailurePlace::outputOpen, [&] { return ed.files.openForWriting(name); });
     for (int n = 1; n <= Document::lineCount; ++n) {
-        Record record;
-        const Line& line = ed.document.line(n);
-        std::copy(line.begin(), line.end(), record.begin());
-        attempt(ed, FailurePlace::outputWrite, [&] { writer->writeRecord(n, record); });
+        attempt(ed, FailurePlace::outputWrite, [&] { writer->writeRecord(n, ed.document.line(n)); });
     }
     attempt(ed, FailurePlace::outputWrite, [&] { writer->commit(); });
 }

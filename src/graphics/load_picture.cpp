@@ -52,11 +52,7 @@ void loadPicture(Editor& ed) {
             // Given up: the page stays exactly as it was.
         }
     }
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        Line line;
-        std::copy(records[i].begin(), records[i].end(), line.begin());
-        ed.document.setLine(first + static_cast<int>(i), line);
-    }
+    for (std::size_t i = 0; i < records.size(); ++i) ed.document.setLine(first + static_cast<int>(i), records[i]);
     screen.locate(row, column);
     if (!records.empty()) redrawFromCursorRow(ed);
     restoreStatusRow(ed, row, column);
