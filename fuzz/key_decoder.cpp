@@ -1,8 +1,7 @@
 // Fuzz target: the key decoder alone. The same bytes are fed once as they
 // come and once a byte per read; both must give the same keys and mouse
-// reports, since a
-// terminal's bytes may be split across reads anywhere. A NUL byte stands for
-// a pause as long as the escape delay, as in the editor target.
+// reports, since a terminal's bytes may be split across reads anywhere. A NUL
+// byte stands for a pause as long as the escape delay, as in the editor target.
 
 #include <cstdint>
 #include <cstdio>
