@@ -43,7 +43,15 @@ void drawViewRow(Editor& ed, int row, int line) {
     ScreenBuffer& screen = ed.screen();
     screen.showCursor(false);
     screen.locate(row, 1);
-    screen.printGlyphs(ed.document.text(line, 1, row == viewRows ? 79 : 80));
+    if (row < viewRows) {
+        screen.printGlyphs(ed.document.text(line, 1, 80));
+        return;
+    }
+    // Row 24 shows 79 columns. Its column 80 holds a character only just
+    // after one is typed there; a row drawn anew leaves it blank, as a
+    // whole-screen redraw does, so that it never shows what the line shown
+    // there does not hold (after the view moves up, undo, Del, a load).
+    screen.printGlyphs(ed.document.text(line, 1, 79) + " ");
 }
 
 void redrawScreen(Editor& ed) {
@@ -164,21 +172,27 @@ void redrawFromCursorRow(Editor& ed) {
     for (int row = screen.cursorRow(); row <= viewRows; ++row) drawViewRow(ed, row, ed.state.topLine + row - 1);
 }
 
+namespace {
+
+// Writes the cell of the view at `row`, `column` from the page: blank at
+// row 24, column 80, which a redraw leaves blank (see drawViewRow).
+void drawViewCell(Editor& ed, int row, int column) {
+    const bool hidden = row == viewRows && column == 80;
+    const auto code = hidden ? Code::Blank : ed.document.at(ed.state.topLine + row - 1, column);
+    ed.screen().locate(row, column);
+    ed.screen().printGlyphs(std::string(1, static_cast<char>(code)));
+}
+
+}  // namespace
+
 void redrawColumn(Editor& ed, int column) {
-    ScreenBuffer& screen = ed.screen();
-    CursorKeeper keep(screen);
-    for (int row = 1; row <= viewRows; ++row) {
-        if (row == viewRows && column == 80) break;
-        screen.locate(row, column);
-        screen.printGlyphs(std::string(1, static_cast<char>(ed.document.at(ed.state.topLine + row - 1, column))));
-    }
+    CursorKeeper keep(ed.screen());
+    for (int row = 1; row <= viewRows; ++row) drawViewCell(ed, row, column);
 }
 
 void redrawCell(Editor& ed, int line, int column) {
     const int row = line - ed.state.topLine + 1;
-    if (row < 1 || row > viewRows || (row == viewRows && column == 80)) return;
-    ScreenBuffer& screen = ed.screen();
-    CursorKeeper keep(screen);
-    screen.locate(row, column);
-    screen.printGlyphs(std::string(1, static_cast<char>(ed.document.at(line, column))));
+    if (row < 1 || row > viewRows) return;
+    CursorKeeper keep(ed.screen());
+    drawViewCell(ed, row, column);
 }

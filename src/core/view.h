@@ -33,10 +33,11 @@ void scrollViewDown(Editor& ed);
 void redrawCursorRow(Editor& ed);
 // Rows from the cursor's down to row 24 rewritten from their page lines.
 void redrawFromCursorRow(Editor& ed);
-// Column k of every shown row rewritten (row 24 only when k is below 80).
+// Column k of every shown row rewritten (row 24, column 80 blank).
 void redrawColumn(Editor& ed, int column);
 // Page line `line`, column `column` rewritten on screen where the view shows
-// it (never row 24, column 80); the cursor stays where it was.
+// it (row 24, column 80 blank); the cursor stays where it was.
 void redrawCell(Editor& ed, int line, int column);
-// Writes page line `line` on screen row `row`: all 80 columns, or 79 on row 24.
+// Writes page line `line` on screen row `row`: all 80 columns, or on row 24
+// 79 and a blank in column 80.
 void drawViewRow(Editor& ed, int row, int line);

@@ -60,6 +60,37 @@ TEST(View, Row24NeverShowsColumn80) {
     EXPECT_EQ(s.row(24, 80, 80), " ");
 }
 
+// A character typed into row 24, column 80 shows there until row 24 is drawn
+// anew; then the cell is blank again and never shows a character the line
+// on row 24 does not hold.
+TEST(View, Row24Column80TypedThenRedrawnIsBlank) {
+    struct Case {
+        const char* what;
+        int topLine;
+        const char* after;  // keys after "cd" was typed into columns 79 and 80
+        const char* row23;  // column 80 of row 23 at the end
+    };
+    const Case cases[] = {
+        {"the view moves up a line", 10, "", "d"},
+        {"undo at the page's end", 65, "C-z", " "},
+        {"Del on row 24", 65, "DC", " "},
+        {"ERA LIN on row 24", 65, "M-F3", " "},
+        {"RPT COL in column 80", 65, "C-f Right Up M-F6 \"x\"", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        s.enter();
+        s.ed.state.topLine = c.topLine;
+        redrawScreen(s.ed);
+        s.at(24, 79);
+        s.press("\"cd\"");
+        s.press(c.after);
+        EXPECT_EQ(s.row(24, 80, 80), " ");
+        EXPECT_EQ(s.row(23, 80, 80), c.row23);
+    }
+}
+
 }  // namespace
 
 namespace {

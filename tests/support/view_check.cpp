@@ -30,7 +30,6 @@ void markView(Session& s) {
 namespace {
 
 bool rewrites(Redrawn what, int row, int column, int cursorRow, int cursorColumn) {
-    if (row == viewRows && column == 80) return false;
     switch (what) {
     case Redrawn::nothing: return false;
     case Redrawn::cursorRow: return row == cursorRow;
@@ -48,7 +47,9 @@ void expectView(Session& s, Redrawn what, int row, int column) {
         const int line = s.ed.state.topLine + r - 1;
         std::string expected;
         for (int c = 1; c <= 80; ++c) {
-            if (rewrites(what, r, c, row, column))
+            if (r == viewRows && c == 80 && rewrites(what, r, c, row, column))
+                expected += ' ';  // rewritten blank: the view never shows it
+            else if (rewrites(what, r, c, row, column))
                 expected += static_cast<char>(s.ed.document.at(line, c));
             else if (what == Redrawn::wholeScreen)
                 expected += ' ';

@@ -23,8 +23,8 @@ enum class Redrawn { nothing, cursorRow, fromCursorRow, cursorColumn, wholeScree
 
 // Checks rows 1 to 24 after a key: the cells of `what` (for the cursor at
 // row, column) show their page characters, every other cell is still
-// marked. Column 80 of row 24 is never drawn from the page (blank after a
-// whole-screen redraw).
+// marked. Column 80 of row 24 is never drawn from the page: it is blank
+// wherever row 24 (or column 80) is rewritten.
 void expectView(Session& s, Redrawn what, int row, int column);
 
 // Checks every page line against `expected`, naming the lines that differ.
