@@ -391,6 +391,7 @@ void KeyDecoder::mouseReport(int buttons, int column, int row, bool released) {
         event.button = static_cast<MouseEvent::Button>(buttons & 3);
         event.action = released ? Action::release : (buttons & 32) ? Action::drag : Action::press;
     }
+    takePrefix();  // a click or a turn of the wheel uses up the prefix, as a key does
     keys_.push_back(event);
 }
 

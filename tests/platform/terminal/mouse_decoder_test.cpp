@@ -71,6 +71,12 @@ TEST(MouseDecoder, AnySplitOfTheBytesGivesTheSameEvents) {
     }
 }
 
+TEST(MouseDecoder, AClickUsesUpTheCtrlBracketPrefixAsAKeyDoes) {
+    // The 1 after the click is a 1, not Alt-1.
+    EXPECT_EQ(decodeAll({"\x1d\x1b[<0;5;6M1"}),
+              (std::vector<InputEvent>{mouse(Action::press, Button::left, 6, 5), KeyCode::typed('1')}));
+}
+
 TEST(MouseDecoder, AWaitForKeysAlonePassesReportsOver) {
     KeyDecoder decoder;
     decoder.feed("\x1b[<0;2;3M\x1b[<0;2;3mq");
