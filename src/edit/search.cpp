@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "core/editor.h"
 #include "core/entry_fields.h"
@@ -30,14 +31,24 @@ std::optional<Match> findBelow(const Document& document, const std::string& text
     return std::nullopt;
 }
 
-// Asks for the search text on row 25. True when the text holds code 30 or
-// 31: their echo moves the cursor off row 25, and what is echoed after them
-// lands on the view.
+// The cells of the view's rows, to tell whether an entry on row 25 wrote there.
+std::vector<Cell> viewCells(const ScreenBuffer& screen) {
+    std::vector<Cell> cells;
+    cells.reserve(static_cast<std::size_t>(viewRows) * ScreenBuffer::columns);
+    for (int row = 1; row <= viewRows; ++row)
+        for (int column = 1; column <= ScreenBuffer::columns; ++column) cells.push_back(screen.cell(row, column));
+    return cells;
+}
+
+// Asks for the search text on row 25. True when the echo wrote on the view:
+// codes 30 and 31 move the cursor off row 25, and what is echoed after them
+// (even when a Backspace takes them out of the text again) lands there.
 bool askForText(Editor& ed) {
+    const std::vector<Cell> before = viewCells(ed.screen());
     clearStatusRow(ed);
     ed.screen().printText("Search : ");
     ed.state.searchText = readText(ed, searchTextWidth);
-    return ed.state.searchText.find_first_of("\x1e\x1f") != std::string::npos;
+    return viewCells(ed.screen()) != before;
 }
 
 // Takes the question off row 25, and the echo off the view where it went there.

@@ -173,6 +173,15 @@ TEST(Search, AnEchoThatWroteOnTheViewIsWipedOut) {
     }
 }
 
+TEST(Search, AnEchoOnTheViewIsWipedOutEvenWhenBackspaceTookItsCodeOut) {
+    Session s;
+    fillDistinct(s);
+    s.enter();
+    s.press("C-n chr:30 chr:8 \"%\" Enter");  // the text is "%", the % was echoed on row 24
+    expectView(s, Redrawn::wholeScreen, 1, 1);
+    expectRulerShown(s);
+}
+
 TEST(Search, AnEmptyTextMatchesAtTheNextCellAndIsAskedForAgain) {
     Session s;
     s.enter();
