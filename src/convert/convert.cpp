@@ -11,7 +11,7 @@
 
 #include "convert/convert_error.h"
 #include "convert/picture_pdf.h"
-#include "convert/picture_text.h"
+#include "core/picture_text.h"
 #include "convert/printout_render.h"
 #include "platform/disk_files.h"
 #include "platform/failure.h"
@@ -52,7 +52,13 @@ void writePicture(const std::string& name, const Document& page) {
 }  // namespace
 
 std::string convertBytes(const ConvertRequest& r, const std::string& input) {
-    if (r.from == Form::txt) return pictureBytes(textToPicture(input, {r.replacement, r.crop}));
+    if (r.from == Form::txt) {
+        try {
+            return pictureBytes(textToPicture(input, {r.replacement, r.crop}));
+        } catch (const PictureTextError& e) {
+            throw ConvertError(e.what());
+        }
+    }
     if (r.from == Form::prn) {
         const std::vector<PrintedPage> pages = readPrintout(input);
         if (r.to == Form::pdf) return printoutPdf(pages);

@@ -1,9 +1,8 @@
-#include "convert/picture_text.h"
+#include "core/picture_text.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "convert/convert_error.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -46,7 +45,7 @@ std::vector<std::uint8_t> lineCodes(std::string_view text, int lineNumber, const
             }
         }
         if (!code) {
-            if (!how.replacement) throw ConvertError(fault + " (--replace C puts C in its place)");
+            if (!how.replacement) throw PictureTextError(fault + " (--replace C puts C in its place)");
             code = cp437::fromUnicode(*how.replacement);
         }
         codes.push_back(*code);
@@ -95,7 +94,7 @@ Document textToPicture(std::string_view text, const TextImport& how) {
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     if (lines.size() > Document::lineCount) {
         if (!how.crop)
-            throw ConvertError("line " + std::to_string(Document::lineCount + 1) + ": the text has " +
+            throw PictureTextError("line " + std::to_string(Document::lineCount + 1) + ": the text has " +
                                std::to_string(lines.size()) + " lines; a page holds " +
                                std::to_string(Document::lineCount) + " (--crop cuts the rest)");
         lines.resize(Document::lineCount);
@@ -105,7 +104,7 @@ Document textToPicture(std::string_view text, const TextImport& how) {
         std::vector<std::uint8_t>& codes = lines[n];
         if (codes.size() > Document::lineLength) {
             if (!how.crop)
-                throw ConvertError("line " + std::to_string(n + 1) + ": " + std::to_string(codes.size()) +
+                throw PictureTextError("line " + std::to_string(n + 1) + ": " + std::to_string(codes.size()) +
                                    " columns wide; a page line holds " + std::to_string(Document::lineLength) +
                                    " (--crop cuts it)");
             codes.resize(Document::lineLength);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "convert/convert_error.h"
 #include "convert/picture_area.h"
-#include "convert/picture_text.h"
+#include "core/picture_text.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ std::string pageBytes(const Document& page) {
 std::string refusal(const std::string& text, const TextImport& how = {}) {
     try {
         textToPicture(text, how);
-    } catch (const ConvertError& e) {
+    } catch (const PictureTextError& e) {
         return e.what();
     }
     return "";

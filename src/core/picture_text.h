@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@
 // lines of 80 columns.
 std::string pictureToText(const Document& page, bool full);
 
+// A text that cannot be a picture. The text is one line that names the line
+// (and column) at fault.
+struct PictureTextError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // How text is read into a page.
 struct TextImport {
     std::optional<char32_t> replacement;  // put in place of characters code page 437 lacks
@@ -17,6 +24,6 @@ struct TextImport {
 };
 
 // The page a UTF-8 text shows: tabs to the next multiple of 8 columns, CR LF
-// or LF line ends, lines padded with blanks. Throws ConvertError naming the
+// or LF line ends, lines padded with blanks. Throws PictureTextError naming the
 // line (and column) of text that does not fit or has no glyph.
 Document textToPicture(std::string_view text, const TextImport& how);
