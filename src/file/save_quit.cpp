@@ -43,8 +43,6 @@ void saveAndContinue(Editor& ed) { savePicture(ed); }
 
 void quitWithoutSaving(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
     clearStatusRow(ed);
     screen.setColor(15, 0);
     screen.beep();
@@ -55,5 +53,5 @@ void quitWithoutSaving(Editor& ed) {
         ed.exit = EditorExit::titleScreen;
         return;
     }
-    restoreStatusRow(ed, row, column);
+    restoreStatusRow(ed);
 }

@@ -24,6 +24,9 @@ public:
     // loop asks for mouse reports; every other wait takes keys alone, so a
     // click there does nothing. A console without a mouse delivers keys.
     virtual InputEvent waitInput() { return waitKey(); }
+    // Forgets what the display is believed to show: the next time the
+    // screen is brought up to date, every cell is sent again.
+    virtual void repaintAll() {}
 
 private:
     ScreenBuffer screen_;

@@ -29,9 +29,14 @@ public:
     KeyCode waitKey() override;
     std::optional<KeyCode> pollKey() override;
     InputEvent waitInput() override;
+    // Only counted: the screen is in memory.
+    void repaintAll() override { ++repaints_; }
+    // How many times the program asked for the whole screen to be repainted.
+    unsigned repaints() const { return repaints_; }
 
 private:
     std::deque<InputEvent> keys_;
     unsigned waits_ = 0;
     unsigned held_ = 0;
+    unsigned repaints_ = 0;
 };

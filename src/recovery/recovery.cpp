@@ -22,12 +22,9 @@ std::string_view questionFor(FailurePlace place) {
 }  // namespace
 
 bool askYesNo(Editor& ed, std::string_view prompt) {
-    ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
-    screen.locate(25, 1);
+    ed.screen().locate(25, 1);
     const std::string answer = inputLine(ed, prompt, InputKind::question);
-    restoreStatusRow(ed, row, column);
+    restoreStatusRow(ed);
     return answer == "Y" || answer == "y";
 }
 

@@ -33,6 +33,8 @@ public:
     std::optional<KeyCode> pollKey() override;
     // As waitKey, and mouse reports too.
     InputEvent waitInput() override;
+    // The renderer forgets what the terminal shows; the next wait repaints it.
+    void repaintAll() override { renderer_.invalidate(); }
     // Puts the terminal back as it was; later calls do nothing.
     void restore();
 
