@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/editor.h"
-#include "core/input_line.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 #include "file/picture_file.h"
 #include "platform/failure.h"
@@ -48,7 +48,7 @@ void quitWithoutSaving(Editor& ed) {
     clearStatusRow(ed);
     screen.setColor(15, 0);
     screen.beep();
-    const std::string answer = inputLine(ed, "  !!!    Quit without saving .....   (Y/N)  ", InputKind::question);
+    const std::string answer = readLine(ed, LineReading::ask("  !!!    Quit without saving .....   (Y/N)  ")).text;
     screen.setColor(7, 0);
     if (answer == "Y" || answer == "y") {
         screen.clearScreen();

@@ -1,7 +1,7 @@
 #include "recovery/recovery.h"
 
 #include "core/editor.h"
-#include "core/input_line.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool askYesNo(Editor& ed, std::string_view prompt) {
     const int row = screen.cursorRow();
     const int column = screen.cursorColumn();
     screen.locate(25, 1);
-    const std::string answer = inputLine(ed, prompt, InputKind::question);
+    const std::string answer = readLine(ed, LineReading::ask(prompt)).text;
     restoreStatusRow(ed, row, column);
     return answer == "Y" || answer == "y";
 }
