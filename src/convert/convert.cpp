@@ -12,6 +12,7 @@
 #include "convert/convert_error.h"
 #include "convert/picture_pdf.h"
 #include "core/picture_text.h"
+#include "core/text_characters.h"
 #include "convert/printout_render.h"
 #include "platform/disk_files.h"
 #include "platform/failure.h"
@@ -49,12 +50,37 @@ void writePicture(const std::string& name, const Document& page) {
     writer->commit();
 }
 
+TextImport textImport(const ConvertRequest& r) {
+    TextImport how;
+    how.replacement = r.replacement;
+    how.crop = r.crop;
+    how.lookalikes = !r.strict;
+    how.encoding = r.encoding;
+    return how;
+}
+
+// One line on standard error for the characters a text was read with as
+// their look-alikes: how many, and the first few.
+void noteLookalikes(const ConvertRequest& r, const TextImportReport& report) {
+    if (report.lookalikes == 0) return;
+    std::string line = "vellora-convert: " + (r.input == "-" ? std::string("standard input") : r.input) + ": read " +
+                       std::to_string(report.lookalikes) +
+                       (report.lookalikes == 1 ? " character as its look-alike: " : " characters as look-alikes: ");
+    for (std::size_t k = 0; k < report.firstLookalikes.size(); ++k)
+        line += (k == 0 ? "" : ", ") + textchars::describe(report.firstLookalikes[k]);
+    if (static_cast<std::size_t>(report.lookalikes) > report.firstLookalikes.size()) line += ", ...";
+    std::cerr << line << " (--strict refuses them)\n";
+}
+
 }  // namespace
 
 std::string convertBytes(const ConvertRequest& r, const std::string& input) {
     if (r.from == Form::txt) {
         try {
-            return pictureBytes(textToPicture(input, {r.replacement, r.crop}));
+            TextImportReport report;
+            const Document page = textToPicture(input, textImport(r), &report);
+            noteLookalikes(r, report);
+            return pictureBytes(page);
         } catch (const PictureTextError& e) {
             throw ConvertError(e.what());
         }

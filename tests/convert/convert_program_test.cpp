@@ -112,7 +112,7 @@ protected:
 };
 
 TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {
-    writeFile("bad.txt", "ok\nno ╭ here\n");
+    writeFile("bad.txt", "ok\nno ╭ here\n漢\n");
     writeFile("good.txt", "fine\n");
     writeFile("note.prn", "not a printout");
     writeFile("one.prn", ESC + "Bx\r\n" + ESC + "A");
@@ -122,7 +122,8 @@ TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {
         std::string message;
     } cases[] = {
         {"missing.txt out.IMG", "out.IMG", 1, "cannot read missing.txt: No such file or directory"},
-        {"bad.txt out.IMG", "out.IMG", 1, "bad.txt: line 2, column 4: \"╭\" (U+256D) has no code-page-437 glyph"},
+        {"--strict bad.txt out.IMG", "out.IMG", 1, "bad.txt: line 2, column 4: \"╭\" (U+256D) has no code-page-437 glyph"},
+        {"bad.txt out.IMG", "out.IMG", 1, "bad.txt: line 3, column 1: \"漢\" (U+6F22) has no code-page-437 glyph"},
         {"good.txt nowhere/out.IMG", "nowhere/out.IMG", 1, "cannot write nowhere/out.IMG"},
         {"note.prn out.pdf", "out.pdf", 1, "note.prn: not a printout"},
         {"--page 2 one.prn out.png", "out.png", 1, "one.prn: the printout has 1 page; there is no page 2"},
@@ -143,6 +144,19 @@ TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {
     EXPECT_EQ(readFile("out.IMG"), "old");
     EXPECT_EQ(run("good.txt out.IMG"), 0) << errors;
     EXPECT_EQ(readFile("out.IMG").size(), 7040u);
+}
+
+TEST_F(ConvertProgram, TextImportSaysWhatItTookAsLookalikes) {
+    writeFile("box.txt", "╭─╮  ┏━━┓\n╰─╯  ┗━━┛\n");
+    EXPECT_EQ(run("box.txt box.IMG"), 0) << errors;
+    EXPECT_EQ(errors, "vellora-convert: box.txt: read 12 characters as look-alikes: \"╭\" (U+256D), \"╮\" (U+256E), "
+                      "\"┏\" (U+250F), \"━\" (U+2501), \"┓\" (U+2513), ... (--strict refuses them)\n");
+    EXPECT_EQ(readFile("box.IMG").substr(0, 9), "\xDA\xC4\xBF  \xC9\xCD\xCD\xBB");
+    // An old text of code-page-437 bytes, CR LF and the end mark.
+    writeFile("old.txt", "\xC9\xCD\xBB\r\n\xC8\xCD\xBC\r\n\x1A");
+    EXPECT_EQ(run("old.txt --encoding cp437 old.IMG"), 0) << errors;
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(readFile("old.IMG").substr(80, 4), "\xC8\xCD\xBC ");
 }
 
 TEST_F(ConvertProgram, StandardInputAndOutput) {
