@@ -159,6 +159,37 @@ TEST_F(ConvertProgram, TextImportSaysWhatItTookAsLookalikes) {
     EXPECT_EQ(readFile("old.IMG").substr(80, 4), "\xC8\xCD\xBC ");
 }
 
+TEST_F(ConvertProgram, InputsAreReadOnlyAsFarAsAPictureNeeds) {
+    // A picture file is at most 7,040 bytes: a longer one's tail is ignored,
+    // a shorter one padded with blanks, each said on standard error.
+    writeFile("long.IMG", std::string(7040, 'a') + "tail");
+    EXPECT_EQ(run("long.IMG long.txt"), 0);
+    EXPECT_EQ(errors, "vellora-convert: long.IMG: longer than a picture (7040 bytes); the rest is ignored\n");
+    EXPECT_EQ(readFile("long.txt"), [] {
+        std::string lines;
+        for (int n = 0; n < 88; ++n) lines += std::string(80, 'a') + "\n";
+        return lines;
+    }());
+    writeFile("short.IMG", "xy");
+    EXPECT_EQ(run("short.IMG short.txt"), 0);
+    EXPECT_EQ(errors, "vellora-convert: short.IMG: 2 bytes, shorter than a picture (7040 bytes): padded with blanks\n");
+    EXPECT_EQ(readFile("short.txt"), "xy\n");
+    // Inputs that never end: a device as a picture, a text refused at its
+    // first fault, a cropped text read no further than line 88.
+    EXPECT_EQ(run("--from img /dev/zero --to txt zero.txt"), 0);
+    EXPECT_EQ(readFile("zero.txt"), "");
+    EXPECT_EQ(run("--from txt /dev/zero zero.IMG"), 1);
+    EXPECT_EQ(errors, "vellora-convert: /dev/zero: line 1, column 1: U+0000 null has no code-page-437 glyph "
+                      "(--replace C puts C in its place)\n");
+    EXPECT_EQ(std::system(("yes '漢 x' | timeout 20 " + std::string(VELLORA_CONVERT_BINARY) +
+                           " --from txt --replace '?' - out.IMG 2>errors.log").c_str()), 256);
+    EXPECT_EQ(readFile("errors.log"), "vellora-convert: standard input: line 89: a page holds 88 lines (--crop cuts the rest)\n");
+    EXPECT_EQ(std::system(("yes '━━ x' | timeout 20 " + std::string(VELLORA_CONVERT_BINARY) +
+                           " --from txt --crop - out.IMG 2>errors.log").c_str()), 0);
+    EXPECT_EQ(readFile("errors.log").rfind("vellora-convert: standard input: read 176 characters as look-alikes: ", 0), 0u);
+    EXPECT_EQ(readFile("out.IMG").substr(87 * 80, 5), "\xCD\xCD x ");
+}
+
 TEST_F(ConvertProgram, StandardInputAndOutput) {
     writeFile("in.txt", "┌┐\n└┘\n");
     EXPECT_EQ(run("--from txt - --to img - <in.txt >out.bin"), 0) << errors;
