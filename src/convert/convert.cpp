@@ -12,6 +12,7 @@
 
 #include "convert/convert_error.h"
 #include "convert/picture_pdf.h"
+#include "core/page_writer.h"
 #include "core/picture_text.h"
 #include "core/text_characters.h"
 #include "convert/printout_render.h"
@@ -84,9 +85,7 @@ std::string pictureBytes(const Document& page) {
 void writePicture(const std::string& name, const Document& page) {
     // The editor's own save: a new copy beside the old file, put in place whole.
     DiskFiles files;
-    auto writer = files.openForWriting(name);
-    for (int n = 1; n <= Document::lineCount; ++n) writer->writeRecord(n, page.line(n));
-    writer->commit();
+    writePage(*files.openForWriting(name), page);
 }
 
 TextImport textImport(const ConvertRequest& r) {
