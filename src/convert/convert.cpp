@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 
 #include "convert/convert_error.h"
-#include "convert/picture_pdf.h"
+#include "convert/picture_vector.h"
 #include "core/picture_text.h"
 #include "convert/printout_render.h"
 #include "platform/disk_files.h"
@@ -71,7 +71,8 @@ std::string convertBytes(const ConvertRequest& r, const std::string& input) {
     const PictureLook look{r.full, r.light};
     if (r.to == Form::txt) return pictureToText(page, r.full);
     if (r.to == Form::png) return picturePng(page, look, r.font, r.scale);
-    return picturePdf(page, look);
+    if (r.to == Form::svg) return pictureSvg(page, look);
+    return picturePdf(page, look, r.paper);
 }
 
 void convert(const ConvertRequest& r) {
