@@ -137,6 +137,7 @@ TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {
     writeFile("good.txt", "fine\n");
     writeFile("note.prn", "not a printout");
     writeFile("one.prn", ESC + "Bx\r\n" + ESC + "A");
+    writeFile("long.prn", ESC + "0" + std::string(1000, '\x0c') + "x");
     struct Case {
         std::string arguments, output;
         int status;
@@ -149,6 +150,8 @@ TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {
         {"--page 2 one.prn out.png", "out.png", 1, "one.prn: the printout has 1 page; there is no page 2"},
         {"--bold good.txt out.IMG", "out.IMG", 2, "unknown option --bold"},
         {". out.txt --from img", "out.txt", 1, "cannot read .: it is a directory"},
+        {"long.prn out.pdf", "out.pdf", 1, "long.prn: the printout runs on past 1000 sheets"},
+        {"missing.prn out.pdf", "out.pdf", 1, "cannot read missing.prn: No such file or directory"},
     };
     for (const Case& c : cases) {
         const std::size_t before = entries();
@@ -176,6 +179,21 @@ TEST_F(ConvertProgram, StandardInputAndOutput) {
     EXPECT_EQ(readFile("back.txt"), "┌┐\n└┘\n");
     EXPECT_EQ(run("--help >help.txt"), 0);
     EXPECT_NE(readFile("help.txt").find("usage: vellora-convert"), std::string::npos);
+}
+
+TEST_F(ConvertProgram, OutputToADeviceOrAPipeIsWrittenDirectly) {
+    writeFile("in.txt", "┌┐\n");
+    writeFile("one.prn", ESC + "0" + "x\r\n" + ESC + "1");
+    // /dev/null stays the device it is, not a file put in its place.
+    EXPECT_EQ(run("in.txt /dev/null --to img"), 0) << errors;
+    EXPECT_EQ(run("one.prn /dev/null --to pdf"), 0) << errors;
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    // /dev/stdout that is a pipe.
+    const std::string convert = VELLORA_CONVERT_BINARY;
+    ASSERT_EQ(std::system((convert + " in.txt /dev/stdout --to img | cat >picture.bin").c_str()), 0);
+    EXPECT_EQ(readFile("picture.bin").substr(0, 3), "\xDA\xBF ");
+    ASSERT_EQ(std::system((convert + " one.prn /dev/stdout --to pdf | cat >printout.pdf").c_str()), 0);
+    EXPECT_NE(shell("pdftotext printout.pdf -").find("x"), std::string::npos);
 }
 
 TEST_F(ConvertProgram, PicturePngShowsCellsOfTheOwnFont) {
@@ -328,6 +346,21 @@ TEST_F(ConvertProgram, PrintoutShowsEveryEffect) {
     EXPECT_FALSE(sheet.rowLit(1 * 15 - 1, 30, 30 + 47, true));
     ASSERT_EQ(run("--page 2 PRINTER.PRN second.png"), 0) << errors;
     EXPECT_GT(Image("second.png").ink(30, 0, 30 + 180, 14), 50);
+}
+
+TEST_F(ConvertProgram, EpsonPrintoutOfAnotherProgramShowsItsTextWithoutCodes) {
+    // Bold, condensed and underlined words, a bit image and a character
+    // table command between them: only the words are printed.
+    writeFile("other.prn", ESC + "@" + ESC + "E" + "Heading" + ESC + "F" + "\r\n" + ESC + "K" + "\x02" +
+                               std::string(1, '\0') + "\xff\x41" + "\x0f" + "small print" + "\x12" + ESC + "t" +
+                               "\x01" + ESC + "-1" + "end" + ESC + "-0" + "\r\n\x0c");
+    ASSERT_EQ(run("other.prn other.pdf"), 0) << errors;
+    const std::string text = shell("pdftotext -layout other.pdf -");
+    EXPECT_NE(text.find("Heading"), std::string::npos) << text;
+    EXPECT_NE(text.find("small print"), std::string::npos) << text;
+    EXPECT_EQ(text.find("←"), std::string::npos) << text;
+    EXPECT_EQ(text.find("☼"), std::string::npos) << text;
+    EXPECT_EQ(text.find("-1"), std::string::npos) << text;
 }
 
 TEST_F(ConvertProgram, PrintoutBoxLinesJoinAcrossLines) {
