@@ -1,7 +1,6 @@
 #include "convert/convert.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,47 +9,68 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <sys/stat.h>
+#include <utility>
 
 #include "convert/convert_error.h"
 #include "convert/picture_vector.h"
+#include "core/page_writer.h"
 #include "core/picture_text.h"
+#include "core/text_characters.h"
 #include "convert/printout_render.h"
 #include "platform/disk_files.h"
 #include "platform/failure.h"
 
 namespace {
 
-// Takes bytes a piece at a time.
-using Take = std::function<void(std::string_view)>;
+// The size of a picture file: 88 records of 80 bytes.
+constexpr std::size_t pictureFileSize = std::size_t{Document::lineCount} * Document::lineLength;
+// How much of a text is read at a time: a long text is never held whole.
+constexpr std::size_t textPieceSize = 64 * 1024;
 
-// A fault reading or writing a file, whose message names the file itself.
-struct FileError : ConvertError {
-    using ConvertError::ConvertError;
+// IN opened for reading, a file or standard input ("-"), read in pieces.
+class Input {
+public:
+    explicit Input(const std::string& name) : name_(name) {
+        if (name == "-") return;
+        struct stat st {};
+        if (::stat(name.c_str(), &st) != 0) throw ConvertError("cannot read " + name + ": " + std::strerror(errno));
+        if (S_ISDIR(st.st_mode)) throw ConvertError("cannot read " + name + ": it is a directory");
+        file_.open(name, std::ios::binary);
+        if (!file_) throw ConvertError("cannot read " + name + ": " + std::strerror(errno));
+    }
+    // The next `size` bytes, fewer only at the end.
+    std::string_view read(std::size_t size) {
+        std::istream& in = stream();
+        piece_.resize(size);
+        in.read(piece_.data(), static_cast<std::streamsize>(size));
+        if (in.bad()) throw ConvertError(name_ == "-" ? "cannot read standard input" : "cannot read " + name_);
+        return std::string_view(piece_).substr(0, static_cast<std::size_t>(in.gcount()));
+    }
+
+private:
+    std::istream& stream() { return name_ == "-" ? std::cin : file_; }
+    std::string name_;
+    std::ifstream file_;
+    std::string piece_;
 };
 
-// Hands the bytes of the input `name` to `take` in pieces as they are read.
-void readPieces(const std::string& name, const Take& take) {
-    char piece[1 << 16];
-    if (name == "-") {
-        while (std::cin.read(piece, sizeof piece) || std::cin.gcount() > 0)
-            take(std::string_view(piece, static_cast<std::size_t>(std::cin.gcount())));
-        if (std::cin.bad()) throw FileError("cannot read standard input");
-        return;
+// The bytes of a picture file: never more than a picture holds, however long
+// the input (a device that never ends included). A longer or shorter file is
+// said on standard error.
+std::string readPictureFile(const ConvertRequest& r, Input& in) {
+    const std::string bytes(in.read(pictureFileSize + 1));
+    const std::string name = r.input == "-" ? "standard input" : r.input;
+    if (bytes.size() > pictureFileSize) {
+        std::cerr << "vellora-convert: " << name << ": longer than a picture (" << pictureFileSize
+                  << " bytes); the rest is ignored\n";
+        return bytes.substr(0, pictureFileSize);
     }
-    struct stat st {};
-    if (::stat(name.c_str(), &st) != 0) throw FileError("cannot read " + name + ": " + std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) throw FileError("cannot read " + name + ": it is a directory");
-    std::ifstream in(name, std::ios::binary);
-    if (!in) throw FileError("cannot read " + name + ": " + std::strerror(errno));
-    while (in.read(piece, sizeof piece) || in.gcount() > 0)
-        take(std::string_view(piece, static_cast<std::size_t>(in.gcount())));
-    if (in.bad()) throw FileError("cannot read " + name);
-}
-
-std::string readInput(const std::string& name) {
-    std::string bytes;
-    readPieces(name, [&](std::string_view piece) { bytes.append(piece); });
+    if (bytes.size() < pictureFileSize)
+        std::cerr << "vellora-convert: " << name << ": " << bytes.size() << " bytes, shorter than a picture ("
+                  << pictureFileSize << " bytes): padded with blanks\n";
     return bytes;
 }
 
@@ -63,10 +83,56 @@ std::string pictureBytes(const Document& page) {
 void writePicture(const std::string& name, const Document& page) {
     // The editor's own save: a new copy beside the old file, put in place whole.
     DiskFiles files;
-    auto writer = files.openForWriting(name);
-    for (int n = 1; n <= Document::lineCount; ++n) writer->writeRecord(n, page.line(n));
-    writer->commit();
+    writePage(*files.openForWriting(name), page);
 }
+
+TextImport textImport(const ConvertRequest& r) {
+    TextImport how;
+    how.replacement = r.replacement;
+    how.crop = r.crop;
+    how.lookalikes = !r.strict;
+    how.encoding = r.encoding;
+    return how;
+}
+
+// One line on standard error for the characters a text was read with as
+// their look-alikes: how many, and the first few.
+void noteLookalikes(const ConvertRequest& r, const TextImportReport& report) {
+    if (report.lookalikes == 0) return;
+    std::string line = "vellora-convert: " + (r.input == "-" ? std::string("standard input") : r.input) + ": read " +
+                       std::to_string(report.lookalikes) +
+                       (report.lookalikes == 1 ? " character as its look-alike: " : " characters as look-alikes: ");
+    for (std::size_t k = 0; k < report.firstLookalikes.size(); ++k)
+        line += (k == 0 ? "" : ", ") + textchars::describe(report.firstLookalikes[k]);
+    if (static_cast<std::size_t>(report.lookalikes) > report.firstLookalikes.size()) line += ", ...";
+    std::cerr << line << " (--strict refuses them)\n";
+}
+
+// The page a text shows, read piece by piece as `nextPiece` gives them (an
+// empty piece at the end): reading stops at the first fault, or below line 88
+// when cropping.
+template <class NextPiece>
+Document readTextPicture(const ConvertRequest& r, NextPiece nextPiece) {
+    TextImportReport report;
+    TextPictureReader reader(textImport(r), &report);
+    try {
+        for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece())
+            if (!reader.add(piece)) break;
+        Document page = reader.finish();
+        noteLookalikes(r, report);
+        return page;
+    } catch (const PictureTextError& e) {
+        throw ConvertError(e.what());
+    }
+}
+
+// Takes bytes a piece at a time.
+using Take = std::function<void(std::string_view)>;
+
+// A fault reading or writing a file, whose message names the file itself.
+struct FileError : ConvertError {
+    using ConvertError::ConvertError;
+};
 
 // Whether `name` is written as it is rather than replaced: a character
 // device (a printer, /dev/null) or a pipe.
@@ -178,17 +244,14 @@ ConvertError inputError(const ConvertRequest& r, const ConvertError& e) {
 }  // namespace
 
 std::string convertBytes(const ConvertRequest& r, const std::string& input) {
+    if (r.from == Form::txt) {
+        bool given = false;
+        return pictureBytes(readTextPicture(r, [&] { return std::exchange(given, true) ? std::string_view() : input; }));
+    }
     if (r.from == Form::prn) {
         std::string bytes;
         convertPrintout(r, [&](const Take& take) { take(input); }, [&](std::string_view b) { bytes.append(b); });
         return bytes;
-    }
-    if (r.from == Form::txt) {
-        try {
-            return pictureBytes(textToPicture(input, {r.replacement, r.crop}));
-        } catch (const PictureTextError& e) {
-            throw ConvertError(e.what());
-        }
     }
     const Document page = pictureFromBytes(input);
     const PictureLook look{r.full, r.light};
@@ -199,11 +262,18 @@ std::string convertBytes(const ConvertRequest& r, const std::string& input) {
 }
 
 void convert(const ConvertRequest& r) {
+    Input input(r.input);
     if (r.from == Form::prn) {
         Output output(r.output);
         try {
-            convertPrintout(r, [&](const Take& take) { readPieces(r.input, take); },
-                            [&](std::string_view bytes) { output.write(bytes); });
+            convertPrintout(
+                r,
+                [&](const Take& take) {
+                    for (std::string_view piece = input.read(textPieceSize); !piece.empty();
+                         piece = input.read(textPieceSize))
+                        take(piece);
+                },
+                [&](std::string_view bytes) { output.write(bytes); });
         } catch (const FileError&) {
             throw;
         } catch (const ConvertError& e) {
@@ -212,10 +282,11 @@ void convert(const ConvertRequest& r) {
         output.commit();
         return;
     }
-    const std::string input = readInput(r.input);
     std::string bytes;
     try {
-        bytes = convertBytes(r, input);
+        if (r.from == Form::txt)
+            bytes = pictureBytes(readTextPicture(r, [&] { return input.read(textPieceSize); }));
+        else bytes = convertBytes(r, readPictureFile(r, input));
     } catch (const ConvertError& e) {
         throw inputError(r, e);
     }
@@ -223,7 +294,7 @@ void convert(const ConvertRequest& r) {
         try {
             writePicture(r.output, pictureFromBytes(bytes));
         } catch (const ServiceFailure& failure) {
-            throw FileError("cannot write " + r.output + " (" + failure.what() + ")");
+            throw ConvertError("cannot write " + r.output + " (" + failure.what() + ")");
         }
         return;
     }

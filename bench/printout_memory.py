@@ -3,8 +3,8 @@
 
 Run from the repository after building:
 
-    python3 bench/convert_memory.py                  # build/vellora-convert
-    python3 bench/convert_memory.py --binary PATH --limit-mb 64
+    python3 bench/printout_memory.py                  # build/vellora-convert
+    python3 bench/printout_memory.py --binary PATH --limit-mb 64
 
 It writes each input into a fresh temporary directory, converts it, and
 reports the peak resident memory (time's "Maximum resident set size"), the
@@ -81,7 +81,7 @@ def main():
     args = parser.parse_args()
     binary = os.path.abspath(args.binary)
     worst = 0.0
-    with tempfile.TemporaryDirectory(prefix="vellora-convert-bench-") as directory:
+    with tempfile.TemporaryDirectory(prefix="vellora-printout-bench-") as directory:
         for name, data, form, options in inputs():
             worst = max(worst, measure(binary, directory, name, data, form, options))
     print(f"largest peak {worst:.1f} MB (limit {args.limit_mb:.0f} MB)")
