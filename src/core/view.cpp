@@ -194,15 +194,6 @@ void restoreStatusRow(Editor& ed) {
     showCursorAtPlace(ed);
 }
 
-KeyCode promptKey(Editor& ed, std::string_view prompt) {
-    ScreenBuffer& screen = ed.screen();
-    screen.locate(25, 1);
-    screen.setColor(15, 0);
-    screen.printText(prompt);
-    screen.setColor(7, 0);
-    return ed.waitKey();
-}
-
 void showStatusMessage(Editor& ed, int column, std::string_view message) {
     ScreenBuffer& screen = ed.screen();
     screen.beep();

@@ -46,9 +46,6 @@ void clearStatusRow(Editor& ed);
 // After a question on row 25: the ruler there again, the screen's cursor
 // visible at the cursor's place.
 void restoreStatusRow(Editor& ed);
-// A prompt on row 25 in bright white, then one key; the colours are 7 on 0
-// again for what follows.
-KeyCode promptKey(Editor& ed, std::string_view prompt);
 // A refusal on the status row from `column`, in bright white, with a beep:
 // it stays over the ruler as ViewCovers says.
 void showStatusMessage(Editor& ed, int column, std::string_view message);

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/editor.h"
-#include "core/entry_fields.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 
 namespace {
@@ -35,7 +35,7 @@ std::optional<Match> findBelow(const Document& document, const std::string& text
 void askForText(Editor& ed) {
     clearStatusRow(ed);
     ed.screen().printText("Search : ");
-    ed.state.searchText = readText(ed, searchTextWidth);
+    ed.state.searchText = readLine(ed, LineReading::text(searchTextWidth)).text;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/editor.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 #include "print/citoh_line.h"
 #include "print/printer_kind.h"
@@ -15,7 +16,7 @@ constexpr std::string_view kindPrompt =
 
 // Asks for the printer kind on row 25; E or e is an Epson, any other key a C.ITOH.
 PrinterKind askPrinterKind(Editor& ed) {
-    const KeyCode key = promptKey(ed, kindPrompt);
+    const KeyCode key = readLine(ed, LineReading::key(kindPrompt)).endKey;
     restoreStatusRow(ed);
     const bool epson = key == KeyCode::typed('E') || key == KeyCode::typed('e');
     return epson ? PrinterKind::Epson : PrinterKind::Citoh;

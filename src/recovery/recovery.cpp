@@ -1,7 +1,7 @@
 #include "recovery/recovery.h"
 
 #include "core/editor.h"
-#include "core/input_line.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 
 namespace {
@@ -21,9 +21,16 @@ std::string_view questionFor(FailurePlace place) {
 
 }  // namespace
 
-bool askYesNo(Editor& ed, std::string_view prompt) {
-    ed.screen().locate(25, 1);
-    const std::string answer = inputLine(ed, prompt, InputKind::question);
+bool askYesNo(Editor& ed, std::string_view prompt, QuestionLook look) {
+    ScreenBuffer& screen = ed.screen();
+    if (look == QuestionLook::warning) {
+        clearStatusRow(ed);
+        screen.setColor(15, 0);
+        screen.beep();
+    }
+    screen.locate(25, 1);
+    const std::string answer = readLine(ed, LineReading::ask(prompt)).text;
+    if (look == QuestionLook::warning) screen.setColor(7, 0);
     restoreStatusRow(ed);
     return answer == "Y" || answer == "y";
 }
