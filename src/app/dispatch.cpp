@@ -24,10 +24,17 @@
 namespace {
 
 using enum InBlockMode;
+using enum UndoStep;
 
 template <int index>
 void drawSymbolKey(Editor& ed) {
     drawSymbol(ed, index);
+}
+
+// A graphic key types its character.
+template <std::uint8_t scan>
+void typeGraphicKey(Editor& ed) {
+    typingStep(ed, *graphicKeyFor(scan));
 }
 
 // An arrow key: in line mode it draws a line step; at the view's edge, and
@@ -40,88 +47,110 @@ void arrowKey(Editor& ed) {
 constexpr KeyCode typed(std::uint8_t code) { return KeyCode::typed(code); }
 constexpr KeyCode ext(std::uint8_t scan) { return KeyCode::extended(scan); }
 
-constexpr KeyCode redoKey = typed(25);  // Ctrl-Y
-constexpr KeyCode undoKey = typed(26);  // Ctrl-Z
-constexpr KeyCode rptChrKey = ext(107);  // Alt-F4
-
+// In block mode the page holds marks the history never saw, so undo and
+// redo beep there; the arrows only move, and Ctrl-T changes the block's
+// lines instead of the line mode.
 constexpr std::array bindings{
     // One-character control codes.
-    KeyBinding{typed(1), "ALT-END", altEnd, works},
-    KeyBinding{typed(2), "ALT-DOWN", altDown, works},
-    KeyBinding{typed(3), "ALT-PG DN", altPageDown, works},
-    KeyBinding{typed(4), "ALT-LEFT", altLeft, works},
-    KeyBinding{typed(6), "ALT-RIGHT", altRight, works},
-    KeyBinding{typed(7), "ALT-HOME", altHome, works},
-    KeyBinding{typed(8), "ALT-UP", altUp, works},
-    KeyBinding{typed(9), "ALT-PG UP", tabRight, works},
-    KeyBinding{typed(12), "Load a Picture", loadPicture, works},
-    KeyBinding{typed(13), "Enter", enterKey, works},
-    KeyBinding{typed(14), "Search Next", searchForward, works},
-    KeyBinding{typed(18), "Redraw", repaintScreen, works},
-    KeyBinding{typed(19), "Search", searchNew, works},
-    KeyBinding{redoKey, "Redo", redo, works},
-    KeyBinding{undoKey, "Undo", undo, works},
-    KeyBinding{typed(20), "L MODE", lMode, works},
-    KeyBinding{typed(27), "Quit without Save", quitWithoutSaving, works},
+    KeyBinding{typed(Ctrl::A), "ALT-END", altEnd, works, single},
+    KeyBinding{typed(Ctrl::B), "ALT-DOWN", altDown, works, single},
+    KeyBinding{typed(Ctrl::C), "ALT-PG DN", altPageDown, works, single},
+    KeyBinding{typed(Ctrl::D), "ALT-LEFT", altLeft, works, single},
+    KeyBinding{typed(Ctrl::F), "ALT-RIGHT", altRight, works, single},
+    KeyBinding{typed(Ctrl::G), "ALT-HOME", altHome, works, single},
+    KeyBinding{typed(Ctrl::H), "ALT-UP", altUp, works, single},
+    KeyBinding{typed(Ctrl::I), "ALT-PG UP", tabRight, works, single},
+    KeyBinding{typed(Ctrl::L), "Load a Picture", loadPicture, works, single},
+    KeyBinding{typed(Ctrl::M), "Enter", enterKey, works, typingAboveBottomRow},
+    KeyBinding{typed(Ctrl::N), "Search Next", searchForward, works, single},
+    KeyBinding{typed(Ctrl::R), "Redraw", repaintScreen, works, single},
+    KeyBinding{typed(Ctrl::S), "Search", searchNew, works, single},
+    KeyBinding{typed(Ctrl::Y), "Redo", redo, beep, throughHistory},
+    KeyBinding{typed(Ctrl::Z), "Undo", undo, beep, throughHistory},
+    KeyBinding{typed(Ctrl::T), "L MODE", lMode, other, single, bLines},
+    KeyBinding{typed(Code::Esc), "Quit without Save", quitWithoutSaving, works, single},
     // The cursor pad.
-    KeyBinding{ext(Scan::Home), "Home of Current Screen", cursorHome, works},
-    KeyBinding{ext(Scan::Up), "Up", arrowKey<Direction::up, cursorUp>, works},
-    KeyBinding{ext(Scan::PgUp), "Previous Page", pageUp, works},
-    KeyBinding{ext(Scan::Left), "Left", arrowKey<Direction::left, cursorLeft>, works},
-    KeyBinding{ext(Scan::Right), "Right", arrowKey<Direction::right, cursorRight>, works},
-    KeyBinding{ext(Scan::End), "Save and Exit", saveAndExit, works},
-    KeyBinding{ext(Scan::Down), "Down", arrowKey<Direction::down, cursorDown>, works},
-    KeyBinding{ext(Scan::PgDn), "Next Page", pageDown, works},
-    KeyBinding{ext(Scan::Ins), "Inserts Chr", insertCharacter, works},
-    KeyBinding{ext(Scan::Del), "Deletes Chr", deleteCharacter, works},
+    KeyBinding{ext(Scan::Home), "Home of Current Screen", cursorHome, works, single},
+    KeyBinding{ext(Scan::Up), "Up", arrowKey<Direction::up, cursorUp>, other, strokeInLineMode, cursorUp},
+    KeyBinding{ext(Scan::PgUp), "Previous Page", pageUp, works, single},
+    KeyBinding{ext(Scan::Left), "Left", arrowKey<Direction::left, cursorLeft>, other, strokeInLineMode, cursorLeft},
+    KeyBinding{ext(Scan::Right), "Right", arrowKey<Direction::right, cursorRight>, other, strokeInLineMode,
+               cursorRight},
+    KeyBinding{ext(Scan::End), "Save and Exit", saveAndExit, works, single},
+    KeyBinding{ext(Scan::Down), "Down", arrowKey<Direction::down, cursorDown>, other, strokeInLineMode, cursorDown},
+    KeyBinding{ext(Scan::PgDn), "Next Page", pageDown, works, single},
+    KeyBinding{ext(Scan::Ins), "Inserts Chr", insertCharacter, works, single},
+    KeyBinding{ext(Scan::Del), "Deletes Chr", deleteCharacter, works, single},
+    // The graphic keys: F1-F10 and Shift-F1-Shift-F10 type their characters.
+    KeyBinding{ext(Scan::F1), "\xda", typeGraphicKey<Scan::F1>, nothing, typing},
+    KeyBinding{ext(Scan::F2), "\xbf", typeGraphicKey<Scan::F2>, nothing, typing},
+    KeyBinding{ext(Scan::F3), "\xc0", typeGraphicKey<Scan::F3>, nothing, typing},
+    KeyBinding{ext(Scan::F4), "\xd9", typeGraphicKey<Scan::F4>, nothing, typing},
+    KeyBinding{ext(Scan::F5), "\xb3", typeGraphicKey<Scan::F5>, nothing, typing},
+    KeyBinding{ext(Scan::F6), "\xc4", typeGraphicKey<Scan::F6>, nothing, typing},
+    KeyBinding{ext(Scan::F7), "\xc3", typeGraphicKey<Scan::F7>, nothing, typing},
+    KeyBinding{ext(Scan::F8), "\xb4", typeGraphicKey<Scan::F8>, nothing, typing},
+    KeyBinding{ext(Scan::F9), "\xc1", typeGraphicKey<Scan::F9>, nothing, typing},
+    KeyBinding{ext(Scan::F10), "\xc2", typeGraphicKey<Scan::F10>, nothing, typing},
+    KeyBinding{ext(Scan::ShiftF1), "\xc9", typeGraphicKey<Scan::ShiftF1>, beep, typing},
+    KeyBinding{ext(Scan::ShiftF2), "\xbb", typeGraphicKey<Scan::ShiftF2>, beep, typing},
+    KeyBinding{ext(Scan::ShiftF3), "\xc8", typeGraphicKey<Scan::ShiftF3>, beep, typing},
+    KeyBinding{ext(Scan::ShiftF4), "\xbc", typeGraphicKey<Scan::ShiftF4>, beep, typing},
+    KeyBinding{ext(Scan::ShiftF5), "\xdd", typeGraphicKey<Scan::ShiftF5>, beep, typing},
+    KeyBinding{ext(Scan::ShiftF6), "\xde", typeGraphicKey<Scan::ShiftF6>, beep, typing},
+    KeyBinding{ext(Scan::ShiftF7), "\xdf", typeGraphicKey<Scan::ShiftF7>, beep, typing},
+    KeyBinding{ext(Scan::ShiftF8), "\xdc", typeGraphicKey<Scan::ShiftF8>, beep, typing},
+    KeyBinding{ext(Scan::ShiftF9), "\xdb", typeGraphicKey<Scan::ShiftF9>, beep, typing},
+    KeyBinding{ext(Scan::ShiftF10), "\xc5", typeGraphicKey<Scan::ShiftF10>, beep, typing},
     // Ctrl-F1 to Ctrl-F10.
-    KeyBinding{ext(94), "CUT", cut, works},
-    KeyBinding{ext(95), "PASTE", paste, nothing},
-    KeyBinding{ext(96), "B MODE", bMode, works},
-    KeyBinding{ext(97), "B MARK", bMark, works},
-    KeyBinding{ext(98), "B ERASE", bErase, works},
-    KeyBinding{ext(99), "B COPY", bCopy, works},
-    KeyBinding{ext(100), "B MOVE", bMove, works},
-    KeyBinding{ext(101), "CHART V", chartV, works},
-    KeyBinding{ext(102), "CHART", chart, nothing},
-    KeyBinding{ext(103), "G MODE", gMode, works},
+    KeyBinding{ext(Scan::CtrlF1), "CUT", cut, works, single},
+    KeyBinding{ext(Scan::CtrlF2), "PASTE", paste, nothing, single},
+    KeyBinding{ext(Scan::CtrlF3), "B MODE", bMode, works, single},
+    KeyBinding{ext(Scan::CtrlF4), "B MARK", bMark, works, single},
+    KeyBinding{ext(Scan::CtrlF5), "B ERASE", bErase, works, single},
+    KeyBinding{ext(Scan::CtrlF6), "B COPY", bCopy, works, single},
+    KeyBinding{ext(Scan::CtrlF7), "B MOVE", bMove, works, single},
+    KeyBinding{ext(Scan::CtrlF8), "CHART V", chartV, works, single},
+    KeyBinding{ext(Scan::CtrlF9), "CHART", chart, nothing, single},
+    KeyBinding{ext(Scan::CtrlF10), "G MODE", gMode, works, single},
     // Alt-F1 to Alt-F10.
-    KeyBinding{ext(104), "CLS TOP", clsTop, nothing},
-    KeyBinding{ext(105), "CLS BOT", clsBot, nothing},
-    KeyBinding{ext(106), "ERA LIN", eraLin, nothing},
-    KeyBinding{rptChrKey, "RPT CHR", rptChr, nothing},
-    KeyBinding{ext(108), "RPT ROW", rptRow, nothing},
-    KeyBinding{ext(109), "RPT COL", rptCol, nothing},
-    KeyBinding{ext(110), "CPY ROW", cpyRow, nothing},
-    KeyBinding{ext(111), "CPY COL", cpyCol, nothing},
-    KeyBinding{ext(112), "INS LIN", insLin, nothing},
-    KeyBinding{ext(113), "DEL LIN", delLin, nothing},
+    KeyBinding{ext(Scan::AltF1), "CLS TOP", clsTop, nothing, single},
+    KeyBinding{ext(Scan::AltF2), "CLS BOT", clsBot, nothing, single},
+    KeyBinding{ext(Scan::AltF3), "ERA LIN", eraLin, nothing, single},
+    KeyBinding{ext(Scan::AltF4), "RPT CHR", repeatLastCharacter, nothing, typing},
+    KeyBinding{ext(Scan::AltF5), "RPT ROW", rptRow, nothing, single},
+    KeyBinding{ext(Scan::AltF6), "RPT COL", rptCol, nothing, single},
+    KeyBinding{ext(Scan::AltF7), "CPY ROW", cpyRow, nothing, single},
+    KeyBinding{ext(Scan::AltF8), "CPY COL", cpyCol, nothing, single},
+    KeyBinding{ext(Scan::AltF9), "INS LIN", insLin, nothing, single},
+    KeyBinding{ext(Scan::AltF10), "DEL LIN", delLin, nothing, single},
     // Alt-1 to Alt-0: the flow-chart symbols.
-    KeyBinding{ext(120), flowSymbolNames[0].name, drawSymbolKey<0>, nothing},
-    KeyBinding{ext(121), flowSymbolNames[1].name, drawSymbolKey<1>, nothing},
-    KeyBinding{ext(122), flowSymbolNames[2].name, drawSymbolKey<2>, nothing},
-    KeyBinding{ext(123), flowSymbolNames[3].name, drawSymbolKey<3>, nothing},
-    KeyBinding{ext(124), flowSymbolNames[4].name, drawSymbolKey<4>, nothing},
-    KeyBinding{ext(125), flowSymbolNames[5].name, drawSymbolKey<5>, nothing},
-    KeyBinding{ext(126), flowSymbolNames[6].name, drawSymbolKey<6>, nothing},
-    KeyBinding{ext(127), flowSymbolNames[7].name, drawSymbolKey<7>, nothing},
-    KeyBinding{ext(128), flowSymbolNames[8].name, drawSymbolKey<8>, nothing},
-    KeyBinding{ext(129), flowSymbolNames[9].name, drawSymbolKey<9>, nothing},
+    KeyBinding{ext(Scan::Alt1), "START", drawSymbolKey<0>, nothing, single},
+    KeyBinding{ext(Scan::Alt2), "I/O", drawSymbolKey<1>, nothing, single},
+    KeyBinding{ext(Scan::Alt3), "RHOMBUS", drawSymbolKey<2>, nothing, single},
+    KeyBinding{ext(Scan::Alt4), "BOX", drawSymbolKey<3>, nothing, single},
+    KeyBinding{ext(Scan::Alt5), "TRAPEZE", drawSymbolKey<4>, nothing, single},
+    KeyBinding{ext(Scan::Alt6), "CONSOLE", drawSymbolKey<5>, nothing, single},
+    KeyBinding{ext(Scan::Alt7), "PERFORM", drawSymbolKey<6>, nothing, single},
+    KeyBinding{ext(Scan::Alt8), "SML BOX", drawSymbolKey<7>, nothing, single},
+    KeyBinding{ext(Scan::Alt9), "DISC", drawSymbolKey<8>, nothing, single},
+    KeyBinding{ext(Scan::Alt0), "REPORT", drawSymbolKey<9>, nothing, single},
     // Other extended codes.
-    KeyBinding{ext(Scan::CtrlPrtSc), "Prints the Text", printPage, nothing},
-    KeyBinding{ext(Scan::CtrlEnd), "Save and Continue", saveAndContinue, nothing},
-    KeyBinding{ext(Scan::CtrlHome), "Help", helpKey, nothing},
-    KeyBinding{ext(Scan::PageClear), "Page Clear", pageClear, nothing},
+    KeyBinding{ext(Scan::CtrlPrtSc), "Prints the Text", printPage, nothing, single},
+    KeyBinding{ext(Scan::CtrlEnd), "Save and Continue", saveAndContinue, nothing, single},
+    KeyBinding{ext(Scan::CtrlHome), "Help", helpKey, nothing, single},
+    KeyBinding{ext(Scan::PageClear), "Page Clear", pageClear, nothing, single},
 };
+
+// The row every typed character of the page (codes 30-255) shares: with no
+// operation of its own it goes through the typing step; in block mode it beeps.
+constexpr KeyBinding typedCharacters{KeyCode{}, "typed character", nullptr, beep, typing};
 
 // A typed character of the page (codes 30-255) rather than a control key.
 bool isTypedCharacter(KeyCode key) { return !key.isExtended() && key.character >= Code::CursorUp; }
 
-bool isArrow(KeyCode key) {
-    return key == ext(Scan::Up) || key == ext(Scan::Down) || key == ext(Scan::Left) || key == ext(Scan::Right);
-}
-
 const KeyBinding* findBinding(KeyCode key) {
+    if (isTypedCharacter(key)) return &typedCharacters;
     for (const KeyBinding& binding : bindings)
         if (binding.key == key) return &binding;
     return nullptr;
@@ -132,43 +161,43 @@ const KeyBinding* findBinding(KeyCode key) {
 std::span<const KeyBinding> keyTable() { return bindings; }
 
 void dispatchKey(Editor& ed, KeyCode key) {
-    if (!isArrow(key)) endStroke(ed);
-    const bool blockMode = ed.state.blockMode;
-    if (isTypedCharacter(key)) {
-        if (blockMode)
-            ed.screen().beep();
-        else
-            typingStep(ed, key.character);
-        return;
-    }
-    if (key.isExtended()) {
-        if (auto character = graphicKeyFor(key.scan)) {
-            // F1-F10 do nothing in block mode, Shift-F1-Shift-F10 beep.
-            if (!blockMode)
-                typingStep(ed, *character);
-            else if (key.scan >= Scan::ShiftF1)
-                ed.screen().beep();
-            return;
+    const KeyBinding* binding = findBinding(key);
+    // Any key but an arrow ends the line stroke being drawn.
+    if (!binding || binding->undoStep != strokeInLineMode) endStroke(ed);
+    if (!binding) return;
+    Operation run = binding->run;
+    if (ed.state.blockMode) {
+        switch (binding->inBlockMode) {
+        case works: break;
+        case nothing: return;
+        case beep: ed.screen().beep(); return;
+        case other: run = binding->blockModeRun; break;
         }
     }
-    const KeyBinding* binding = findBinding(key);
-    if (!binding) return;
-    if (blockMode && binding->inBlockMode == nothing) return;
-    binding->run(ed);
+    if (run)
+        run(ed);
+    else
+        typingStep(ed, key.character);
 }
 
 StepKind stepKindOf(const Editor& ed, KeyCode key) {
-    const bool typedCharacter = isTypedCharacter(key);
-    const bool graphicKey = key.isExtended() && graphicKeyFor(key.scan).has_value();
-    const bool repeat = key == rptChrKey;
-    const bool enterInView = key == KeyCode::typed(Code::Enter) && cursorRow(ed) < viewRows;
-    if (typedCharacter || graphicKey || repeat || enterInView) return StepKind::typing;
-    return isArrow(key) && drawingLines(ed) ? StepKind::stroke : StepKind::single;
+    const KeyBinding* binding = findBinding(key);
+    switch (binding ? binding->undoStep : single) {
+    case typing: return StepKind::typing;
+    case typingAboveBottomRow: return cursorRow(ed) < viewRows ? StepKind::typing : StepKind::single;
+    case strokeInLineMode: return drawingLines(ed) ? StepKind::stroke : StepKind::single;
+    case single:
+    case throughHistory: break;
+    }
+    return StepKind::single;
 }
 
-bool movesThroughHistory(KeyCode key) { return key == undoKey || key == redoKey; }
+bool movesThroughHistory(KeyCode key) {
+    const KeyBinding* binding = findBinding(key);
+    return binding && binding->undoStep == UndoStep::throughHistory;
+}
 
-void rptChr(Editor& ed) {
+void repeatLastCharacter(Editor& ed) {
     if (ed.state.lastTyped) dispatchKey(ed, KeyCode::typed(*ed.state.lastTyped));
 }
 

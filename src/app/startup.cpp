@@ -45,17 +45,17 @@ void showFileList(Editor& ed, const std::vector<std::string>& names) {
 void showTitle(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     screen.clearScreen();
-    screen.setColor(30, 0);
+    screen.setColor(Colour::blinkingYellow);
     screen.printText("  GRAPHIC EDITOR");
-    screen.setColor(15, 0);
+    screen.setColor(Colour::bright);
     screen.printText(" ---- developed by  ");
-    screen.setColor(0, 7);
+    screen.setColor(Colour::inverse);
     screen.printText("V O R N", true);
-    screen.setColor(15, 1);
+    screen.setColor(Colour::heading);
     screen.printText("", true);
     screen.printText("", true);
     screen.printText("Vellora Files in the Diskette", true);
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     screen.printText("", true);
     try {
         showFileList(ed, ed.files.listPictureFiles());
@@ -69,21 +69,21 @@ void showTitle(Editor& ed) {
         // code can be typed.
         const std::string message = std::string(cannotList) + failure.what();
         screen.beep();
-        screen.setColor(15, 0);
+        screen.setColor(Colour::bright);
         screen.printGlyphs(message.substr(0, ScreenBuffer::columns));
-        screen.setColor(7, 0);
+        screen.setColor(Colour::normal);
     }
 }
 
 void showPackageInformation(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     screen.clearScreen();
     screen.locate(10, 30);
-    screen.setColor(15, 0);
+    screen.setColor(Colour::bright);
     screen.printText(programName);
     screen.locate(12, 30);
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     screen.printText(programPurpose);
     screen.locate(13, 30);
     screen.printText(programVersion);
@@ -108,10 +108,10 @@ TitleOutcome selectFiles(Editor& ed) {
     ed.document.clearDocument();
     showTitle(ed);
     screen.locate(18, 1);
-    screen.setColor(15, 0);
+    screen.setColor(Colour::bright);
     screen.printText("  Key in the File Name   ", true);
     screen.printText("", true);
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     const std::string typedInput = readLine(ed, LineReading::line("Input Vellora File   ")).text;
     if (typedInput == accessCode) {
         showPackageInformation(ed);

@@ -19,7 +19,7 @@ constexpr std::uint8_t horizontalLine = 196, verticalLine = 179, corner = 192, t
 template <class Accept>
 void readField(Editor& ed, ScreenPlace place, std::int16_t& value, Accept accepted) {
     for (;;) {
-        ed.screen().setColor(7, 0);
+        ed.screen().setColor(Colour::normal);
         ed.screen().locate(place.row, place.column);
         const int typed = digitsValue(readLine(ed, LineReading::digits(2)).text);
         if (typed != 0) value = static_cast<std::int16_t>(typed);
@@ -34,7 +34,7 @@ bool readCount(Editor& ed) {
     ChartParameters& p = ed.chart;
     showCountLabel(ed);
     for (;;) {
-        ed.screen().setColor(7, 0);
+        ed.screen().setColor(Colour::normal);
         ed.screen().locate(countField.row, countField.column);
         const int count = digitsValue(readLine(ed, LineReading::digits(2)).text);
         if (count == 0) {
@@ -90,7 +90,7 @@ bool fillChartForm(Editor& ed, int row, int column) {
     readField(ed, yLengthField, p.yLength, [&p](int v) { return v >= 5 && v <= p.originLine; });
     if (!readCount(ed)) return false;
 
-    screen.setColor(15, 0);
+    screen.setColor(Colour::bright);
     screen.locate(9, 5);
     screen.printText("Enter the Values ");
     screen.beep();
@@ -121,7 +121,6 @@ void drawChart(Editor& ed, const ChartScale& scale) {
 }  // namespace
 
 void chart(Editor& ed) {
-    if (ed.state.blockMode) return;
     const int row = cursorRow(ed);
     const int column = ed.state.cursor.column;
     if (fillChartForm(ed, row, column)) drawChart(ed, scaleChart(ed.chart));

@@ -11,7 +11,7 @@ namespace {
 
 void showLabel(Editor& ed, int row, const char* text) {
     ScreenBuffer& screen = ed.screen();
-    screen.setColor(15, 0);
+    screen.setColor(Colour::bright);
     screen.locate(row, 5);
     screen.printText(text);
 }
@@ -30,9 +30,9 @@ ScreenPlace parameterValuePlace(int i) { return {11 + (i - 1) / 2, i % 2 == 1 ? 
 
 void showChartTitle(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     screen.clearScreen();
-    screen.setColor(15, 1);
+    screen.setColor(Colour::heading);
     screen.locate(1, 35);
     screen.printText("Bar  Chart");
 }
@@ -53,7 +53,7 @@ void showCountLabel(Editor& ed) { showLabel(ed, 7, "Number of Parameters   "); }
 
 void showField(Editor& ed, ScreenPlace place, int value) {
     ScreenBuffer& screen = ed.screen();
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     screen.locate(place.row, place.column);
     screen.printText(twoColumns(value));
 }
@@ -64,7 +64,7 @@ void showParameterNumber(Editor& ed, int i, int foreground) {
     screen.setColor(foreground, 0);
     screen.locate(place.row, place.column);
     screen.printText(twoColumns(i));
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
 }
 
 void showParameterValue(Editor& ed, int i, int value) {
@@ -72,12 +72,12 @@ void showParameterValue(Editor& ed, int i, int value) {
     const ScreenPlace place = parameterValuePlace(i);
     const std::string picture = valuePicture(value);
     const int wider = static_cast<int>(picture.size()) - 8;
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     screen.locate(place.row, place.column - wider);
     screen.printText(picture);
 }
 
 void returnToPage(Editor& ed) {
-    ed.screen().setColor(7, 0);
+    ed.screen().setColor(Colour::normal);
     dropCovers(ed);
 }

@@ -41,3 +41,5 @@ struct PointerState {
 constexpr int lastTopLine = 65;
 // Screen rows that show page lines.
 constexpr int viewRows = 24;
+// The screen row below the view: the ruler, the marker, prompts and questions.
+constexpr int statusRow = 25;

@@ -21,7 +21,7 @@ LineReading LineReading::text(int width) {
 }
 
 LineReading LineReading::key(std::string_view prompt) {
-    return LineReading{.prompt = prompt, .row = 25, .brightPrompt = true, .ends = Ends::anyKey};
+    return LineReading{.prompt = prompt, .row = statusRow, .brightPrompt = true, .ends = Ends::anyKey};
 }
 
 namespace {
@@ -37,10 +37,10 @@ bool taken(Takes takes, std::uint8_t code) {
 
 void writePrompt(ScreenBuffer& screen, const LineReading& reading) {
     if (reading.row != 0) screen.locate(reading.row, 1);
-    if (reading.brightPrompt) screen.setColor(15, 0);
+    if (reading.brightPrompt) screen.setColor(Colour::bright);
     screen.printGlyphs(reading.prompt);
     if (reading.question) screen.printGlyphs("? ");
-    if (reading.brightPrompt) screen.setColor(7, 0);
+    if (reading.brightPrompt) screen.setColor(Colour::normal);
 }
 
 }  // namespace

@@ -20,11 +20,6 @@ void showApplied(Editor& ed, const History::Applied& applied) {
 }
 
 void applyOrBeep(Editor& ed, std::optional<History::Applied> (History::*step)(Document&)) {
-    // In block mode the page holds marks the history never saw.
-    if (ed.state.blockMode) {
-        ed.screen().beep();
-        return;
-    }
     if (auto applied = (ed.history.*step)(ed.document))
         showApplied(ed, *applied);
     else

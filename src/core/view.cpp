@@ -55,33 +55,33 @@ void drawStatusRow(Editor& ed) {
     const int worn = ed.state.markerColumn;
     if (worn < Document::lineLength) message[static_cast<std::size_t>(worn - 1)].reset();
 
-    screen.setColor(7, 0);
-    screen.locate(25, 1);
+    screen.setColor(Colour::normal);
+    screen.locate(statusRow, 1);
     screen.printGlyphs(rulerText() + " ");
-    screen.setColor(15, 0);
+    screen.setColor(Colour::bright);
     for (int column = 1; column < Document::lineLength; ++column) {
         if (const auto code = message[static_cast<std::size_t>(column - 1)]) {
-            screen.locate(25, column);
+            screen.locate(statusRow, column);
             screen.printGlyphs(glyph(*code));
         }
     }
-    screen.setColor(8, 7);
-    screen.locate(25, lineModeIndicatorColumn);
+    screen.setColor(Colour::marker);
+    screen.locate(statusRow, lineModeIndicatorColumn);
     screen.printGlyphs(lineModeIndicator(ed));
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     const PagePlace cursor = ed.state.cursor;
     // The line number takes the marker's colours, and the normal ones in
     // column 80, where no marker shows.
     if (cursor.column < Document::lineLength) {
-        screen.setColor(8, 7);
-        screen.locate(25, cursor.column);
+        screen.setColor(Colour::marker);
+        screen.locate(statusRow, cursor.column);
         screen.printGlyphs(glyph(Code::House));
     }
     char number[16];
     std::snprintf(number, sizeof number, "%2d", cursor.line);
-    screen.locate(25, 1);
+    screen.locate(statusRow, 1);
     screen.printGlyphs(number);
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     ed.state.markerColumn = cursor.column;
 }
 
@@ -138,7 +138,7 @@ void moveCursorByCode(Editor& ed, std::uint8_t code) {
 }
 
 void drawFrame(Editor& ed) {
-    ed.screen().setColor(7, 0);
+    ed.screen().setColor(Colour::normal);
     drawView(ed);
     drawStatusRow(ed);
     showCursorAtPlace(ed);
@@ -146,7 +146,7 @@ void drawFrame(Editor& ed) {
 
 void drawViewAndRuler(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     screen.clearScreen();
     showRuler(ed);
     drawView(ed);
@@ -172,21 +172,21 @@ std::string lineModeIndicator(const Editor& ed) {
 void showRuler(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     ed.covers.statusMessage = {};
-    screen.locate(25, 1);
+    screen.locate(statusRow, 1);
     screen.printGlyphs(rulerText());
     const int foreground = screen.foreground();
     const int background = screen.background();
-    screen.setColor(8, 7);
-    screen.locate(25, lineModeIndicatorColumn);
+    screen.setColor(Colour::marker);
+    screen.locate(statusRow, lineModeIndicatorColumn);
     screen.printGlyphs(lineModeIndicator(ed));
     screen.setColor(foreground, background);
 }
 
 void clearStatusRow(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
-    screen.locate(25, 1);
+    screen.locate(statusRow, 1);
     screen.printGlyphs(std::string(79, ' '));
-    screen.locate(25, 1);
+    screen.locate(statusRow, 1);
 }
 
 void restoreStatusRow(Editor& ed) {
@@ -197,10 +197,10 @@ void restoreStatusRow(Editor& ed) {
 void showStatusMessage(Editor& ed, int column, std::string_view message) {
     ScreenBuffer& screen = ed.screen();
     screen.beep();
-    screen.setColor(15, 0);
-    screen.locate(25, column);
+    screen.setColor(Colour::bright);
+    screen.locate(statusRow, column);
     screen.printGlyphs(message);
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     showCursorAtPlace(ed);
     for (std::size_t k = 0; k < message.size() && column + static_cast<int>(k) < Document::lineLength; ++k)
         ed.covers.statusMessage[static_cast<std::size_t>(column - 1) + k] = static_cast<std::uint8_t>(message[k]);

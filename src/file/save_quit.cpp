@@ -33,7 +33,7 @@ bool savePicture(Editor& ed) {
 
 void saveAndExit(Editor& ed) {
     if (!savePicture(ed)) return;
-    ed.screen().setColor(7, 0);
+    ed.screen().setColor(Colour::normal);
     ed.screen().clearScreen();
     ed.exit = EditorExit::titleScreen;
 }

@@ -2,7 +2,6 @@
 
 #include "core/editor.h"
 #include "core/view.h"
-#include "graphics/block.h"
 
 namespace {
 
@@ -51,10 +50,6 @@ void addArm(Editor& ed, int line, int column, Direction direction, LineStyle sty
 }  // namespace
 
 void lMode(Editor& ed) {
-    if (ed.state.blockMode) {
-        bLines(ed);
-        return;
-    }
     LineMode& mode = ed.state.lineMode;
     mode = mode == LineMode::off ? LineMode::single : mode == LineMode::single ? LineMode::doubled : LineMode::off;
     restoreStatusRow(ed);

@@ -4,8 +4,8 @@
 struct Editor;
 
 // L MODE (Ctrl-T): line mode goes off, single, double and off again, and
-// the status row shows it. In block mode, with both corners marked, the
-// lines of the block are converted instead (bLines); otherwise a beep.
+// the status row shows it. (In block mode the key table gives Ctrl-T the
+// block's line conversion instead.)
 void lMode(Editor& ed);
 // True while the arrows and the mouse draw: line mode on, block mode off.
 bool drawingLines(const Editor& ed);

@@ -26,7 +26,7 @@ void writeTexts(ScreenBuffer& screen, const HelpScreen& texts) {
 }
 
 void showPage(ScreenBuffer& screen, const HelpScreen& page) {
-    screen.setColor(7, 0);
+    screen.setColor(Colour::normal);
     screen.clearScreen();
     writeTexts(screen, page);
 }
@@ -89,7 +89,7 @@ void showHelp(Editor& ed) {
         case HelpStep::end: break;
         }
     }
-    ed.screen().setColor(7, 0);
+    ed.screen().setColor(Colour::normal);
 }
 
 void helpKey(Editor& ed) {

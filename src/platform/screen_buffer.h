@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/colours.h"
+
 // One character cell of the screen: a code-page-437 code and its colours.
 // `foreground` is 0-15, plus 16 when the cell blinks; `background` is 0-7,
 // or 8-15 for the bright backgrounds a terminal may lack (the renderer
@@ -28,6 +30,7 @@ public:
     void locate(int row, int column);
     void showCursor(bool visible) { cursorVisible_ = visible; }
     void setColor(int foreground, int background);
+    void setColor(Colours colours) { setColor(colours.foreground, colours.background); }
     // Writes text at the cursor with the control-code rules: 28-31 move the
     // cursor right/left/up/down, 7 beeps, and a write into row 24 column 80 or
     // on row 25 never scrolls and leaves the cursor on that row.

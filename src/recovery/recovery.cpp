@@ -25,12 +25,12 @@ bool askYesNo(Editor& ed, std::string_view prompt, QuestionLook look) {
     ScreenBuffer& screen = ed.screen();
     if (look == QuestionLook::warning) {
         clearStatusRow(ed);
-        screen.setColor(15, 0);
+        screen.setColor(Colour::bright);
         screen.beep();
     }
-    screen.locate(25, 1);
+    screen.locate(statusRow, 1);
     const std::string answer = readLine(ed, LineReading::ask(prompt)).text;
-    if (look == QuestionLook::warning) screen.setColor(7, 0);
+    if (look == QuestionLook::warning) screen.setColor(Colour::normal);
     restoreStatusRow(ed);
     return answer == "Y" || answer == "y";
 }
@@ -43,9 +43,9 @@ void recoverFromFailure(Editor& ed, FailurePlace place, FailureKind kind) {
     if (kind == FailureKind::fileNotFound) {
         ScreenBuffer& screen = ed.screen();
         screen.beep();
-        screen.setColor(15, 0);
+        screen.setColor(Colour::bright);
         screen.printText("No Vellora Files on Disc");
-        screen.setColor(7, 0);
+        screen.setColor(Colour::normal);
         return;
     }
     throw StartOver{};

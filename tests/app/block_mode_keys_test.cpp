@@ -1,24 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "app/dispatch.h"
 #include "support/session.h"
 
 namespace {
-
-TEST(BlockModeKeys, TheKeyTableShutsOffExactlyTheEditingKeysOutsideTheBlockSet) {
-    // PASTE, CHART, Alt-F1 to Alt-F10, Alt-1 to Alt-0, Ctrl-PrtSc, Ctrl-End,
-    // Ctrl-Home and the page clear do nothing in block mode; every other key
-    // of the table works.
-    std::set<int> shutOff{95, 102, 114, 117, 119, 255};
-    for (int scan = 104; scan <= 113; ++scan) shutOff.insert(scan);
-    for (int scan = 120; scan <= 129; ++scan) shutOff.insert(scan);
-    for (const KeyBinding& binding : keyTable()) {
-        const bool off = binding.key.isExtended() && shutOff.contains(binding.key.scan);
-        EXPECT_EQ(binding.inBlockMode, off ? InBlockMode::nothing : InBlockMode::works) << binding.name;
-    }
-}
 
 // The whole screen and the cursor, to show that a key changed nothing.
 std::string screenShot(Session& s) {
@@ -58,8 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedKey{"chr:255", 1}, RefusedKey{"S-F1", 1}, RefusedKey{"S-F10", 1},
                       RefusedKey{"F1", 0}, RefusedKey{"F10", 0}, RefusedKey{"ext:69", 0},
                       RefusedKey{"C-F2", 0}, RefusedKey{"C-F9", 0}, RefusedKey{"M-F1", 0},
-                      RefusedKey{"M-F3", 0}, RefusedKey{"M-F4", 0}, RefusedKey{"M-F10", 0},
-                      RefusedKey{"M-1", 0}, RefusedKey{"C-Home", 0},
+                      RefusedKey{"M-F2", 0}, RefusedKey{"M-F3", 0}, RefusedKey{"M-F4", 0},
+                      RefusedKey{"M-F5", 0}, RefusedKey{"M-F6", 0}, RefusedKey{"M-F7", 0},
+                      RefusedKey{"M-F8", 0}, RefusedKey{"M-F9", 0}, RefusedKey{"M-F10", 0},
+                      RefusedKey{"M-1", 0}, RefusedKey{"M-5", 0}, RefusedKey{"M-0", 0},
+                      RefusedKey{"C-Home", 0},
                       RefusedKey{"C-End", 0}, RefusedKey{"C-p", 0}, RefusedKey{"ext:255", 0},
                       RefusedKey{"ext:130", 0}));
 
