@@ -111,7 +111,8 @@ void checkOptions(const ConvertRequest& r, const std::vector<std::string>& given
 // Fills in the forms of `r` where no option says them, from the names, and
 // refuses a conversion the converter does not make or options that mean
 // nothing for it.
-void settle(ConvertRequest& r, std::optional<Form> from, std::optional<Form> to, const std::vector<std::string>& given) {
+void settle(ConvertRequest& r, std::optional<Form> from, std::optional<Form> to,
+            const std::vector<std::string>& given) {
     if (!from && r.input != "-") from = formOfName(r.input);
     if (!to && r.output != "-") to = formOfName(r.output);
     if (!from)
@@ -223,7 +224,8 @@ ConvertRequest requestFor(const CommandLine& line, const std::string& input) {
     const bool extension = dot != std::string::npos && dot > base;
     const std::string stem = extension ? input.substr(0, dot) : input;
     const std::string old = extension ? input.substr(dot + 1) : "";
-    const bool capitals = !old.empty() && std::none_of(old.begin(), old.end(), [](unsigned char c) { return std::islower(c); });
+    const bool capitals =
+        !old.empty() && std::none_of(old.begin(), old.end(), [](unsigned char c) { return std::islower(c); });
     std::string ext = formName(r.to);
     if (capitals) std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
     r.output = stem + "." + ext;

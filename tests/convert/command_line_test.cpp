@@ -79,7 +79,8 @@ TEST(ConvertCommandLine, SeveralInputsWithToEachGoBesideThemselves) {
     } cases[] = {
         {{"--to", "pdf", "FLOW.IMG"}, {"FLOW.PDF"}},
         {{"--from", "img", "--to", "svg", "a.img", "pics/B.Img", "c"}, {"a.svg", "pics/B.svg", "c.svg"}},
-        {{"--from", "txt", "--to", "img", "notes.txt", "old.v2/DIAGRAM", "x"}, {"notes.img", "old.v2/DIAGRAM.img", "x.img"}},
+        {{"--from", "txt", "--to", "img", "notes.txt", "old.v2/DIAGRAM", "x"},
+         {"notes.img", "old.v2/DIAGRAM.img", "x.img"}},
         {{"--to", "pdf", "a.img", "b.IMG"}, {"a.pdf", "b.PDF"}},  // b.IMG is no PDF: an input
         {{"--to", "txt", "a.img", "out"}, {}},                   // IN OUT, as before
         {{"--to", "txt", "a.img", "out.txt"}, {}},
