@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/failure.h"
+#include "platform/write_all.h"
 
 void ByteWriter::writeRecord(int n, const Record& record) {
     writeAt(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()), static_cast<off_t>(n - 1) * 80);
@@ -48,17 +49,11 @@ std::string readFrom(int fd, off_t offset) {
     return out;
 }
 
-void writeAll(int fd, const void* data, std::size_t size, off_t offset) {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t put = pwrite(fd, p, size, offset);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            fail("write");
-        }
-        p += put;
-        size -= static_cast<std::size_t>(put);
-        offset += put;
+// Writes all of `bytes` at `offset` of the file; throws when a write fails.
+void writeAllAt(int fd, std::string_view bytes, off_t offset) {
+    if (const int error = writeAll(fd, bytes, &offset)) {
+        errno = error;
+        fail("write");
     }
 }
 
@@ -115,11 +110,11 @@ public:
         if (!committed_) ::unlink(temporary_.c_str());
     }
     void writeAt(std::string_view bytes, off_t offset) override {
-        writeAll(fd_.get(), bytes.data(), bytes.size(), offset);
+        writeAllAt(fd_.get(), bytes, offset);
     }
     void commit() override {
         // Bytes past record 88 of the old file stay as they were.
-        if (!tail_.empty()) writeAll(fd_.get(), tail_.data(), tail_.size(), 88 * 80);
+        if (!tail_.empty()) writeAllAt(fd_.get(), tail_, 88 * 80);
         if (fsync(fd_.get()) != 0) fail("sync");
         if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail("rename");
         committed_ = true;
@@ -156,7 +151,7 @@ public:
         std::copy(bytes.begin(), bytes.end(), content_.begin() + static_cast<std::ptrdiff_t>(at));
     }
     void commit() override {
-        writeAll(fd_.get(), content_.data(), content_.size(), 0);
+        writeAllAt(fd_.get(), content_, 0);
         if (truncate_ && ftruncate(fd_.get(), static_cast<off_t>(content_.size())) != 0) fail("truncate");
         if (fsync(fd_.get()) != 0) fail("sync");
     }
