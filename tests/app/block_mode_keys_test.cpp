@@ -4,6 +4,7 @@
 
 #include "app/dispatch.h"
 #include "support/session.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedKey{"M-F3", 0}, RefusedKey{"M-F4", 0}, RefusedKey{"M-F10", 0},
                       RefusedKey{"M-1", 0}, RefusedKey{"C-Home", 0},
                       RefusedKey{"C-End", 0}, RefusedKey{"C-p", 0}, RefusedKey{"ext:255", 0},
-                      RefusedKey{"ext:130", 0}));
+                      RefusedKey{"ext:130", 0}),
+    NamedAsPrinted());
 
 TEST(BlockModeKeys, CursorPadControlCodesAndTheCtrlFKeysStillWork) {
     Session s;
