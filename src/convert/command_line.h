@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "convert/picture_vector.h"
 #include "core/picture_text.h"
 
 // The forms a file can take for the converter.
-enum class Form { img, txt, png, pdf, prn };
+enum class Form { img, txt, png, pdf, prn, svg };
 
 // One run of vellora-convert, as the command line asks for it.
 struct ConvertRequest {
@@ -24,6 +25,7 @@ struct ConvertRequest {
     std::string font = "80x25";           // picture PNG: the cell font
     int scale = 1;                        // PNG: pixels per pixel
     int page = 1;                         // printout PNG: which page
+    Paper paper = Paper::none;            // picture PDF: the sheet it is put on
 };
 
 // What the command line asks for: a conversion, the usage text or the version.
