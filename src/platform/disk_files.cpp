@@ -15,16 +15,9 @@
 #include "platform/failure.h"
 #include "platform/write_all.h"
 
-// A writer of a file's bytes at their places; a record is its 80 bytes at
-// its place in the file.
-class ByteWriter : public RecordWriter {
-public:
-    virtual void writeAt(std::string_view bytes, off_t offset) = 0;
-    void writeRecord(int n, const Record& record) override {
-        writeAt(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()),
-                static_cast<off_t>(n - 1) * 80);
-    }
-};
+void ByteWriter::writeRecord(int n, const Record& record) {
+    writeAt(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()), static_cast<off_t>(n - 1) * 80);
+}
 
 namespace {
 
@@ -283,6 +276,8 @@ void DiskFiles::replaceWholeFile(const std::string& name, std::string_view bytes
     writer->writeAt(bytes, 0);
     writer->commit();
 }
+
+std::unique_ptr<ByteWriter> DiskFiles::openWholeFile(const std::string& name) { return openWriter(name, false); }
 
 int DiskFiles::makeTemporary(std::string& pattern) { return mkostemp(pattern.data(), O_CLOEXEC); }
 
