@@ -22,6 +22,7 @@
 #include "convert/printout_render.h"
 #include "platform/disk_files.h"
 #include "platform/failure.h"
+#include "platform/write_all.h"
 
 namespace {
 
@@ -178,12 +179,8 @@ public:
             std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             if (!std::cout) throw FileError("cannot write standard output");
         } else if (device_ >= 0) {
-            while (!bytes.empty()) {
-                const ssize_t put = ::write(device_, bytes.data(), bytes.size());
-                if (put < 0 && errno == EINTR) continue;
-                if (put <= 0) throw FileError("cannot write " + name_ + ": " + std::strerror(errno));
-                bytes.remove_prefix(static_cast<std::size_t>(put));
-            }
+            if (const int error = writeAll(device_, bytes))
+                throw FileError("cannot write " + name_ + ": " + std::strerror(error));
         } else {
             try {
                 file_->writeAt(bytes, written_);
