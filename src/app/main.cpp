@@ -1,8 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/path_picture.h"
+#include "app/program_arguments.h"
 #include "app/startup.h"
 #include "core/editor.h"
 #include "platform/disk_files.h"
@@ -28,16 +33,48 @@ void keepOpenPage(Editor& editor, TerminalConsole& console) {
         std::fprintf(stderr, "%s\n", report.c_str());
 }
 
+void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The command line is answered, and a picture named on it looked at,
+    // before the terminal is taken.
+    const ProgramArguments arguments = parseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
+    switch (arguments.action) {
+    case ProgramArguments::Action::help:
+        print(stdout, editorUsage);
+        return 0;
+    case ProgramArguments::Action::version:
+        print(stdout, editorVersion);
+        return 0;
+    case ProgramArguments::Action::usageError:
+        std::fprintf(stderr, "vellora: %s\n", arguments.error.c_str());
+        print(stderr, editorUsage);
+        return 2;
+    case ProgramArguments::Action::titleScreen:
+    case ProgramArguments::Action::openPath:
+        break;
+    }
+    std::optional<PathPicture> picture;
+    if (arguments.action == ProgramArguments::Action::openPath) {
+        try {
+            picture = openPathPicture(arguments.path);
+        } catch (const PathRefused& refused) {
+            std::fprintf(stderr, "vellora: %s\n", refused.what());
+            return 1;
+        }
+    }
     try {
         TerminalConsole console;
         DiskFiles files;
         SystemPrinter printer(printerDestination(std::getenv(printerVariable)));
         Editor editor(console, files, printer);
         try {
-            runProgram(editor);
+            if (picture)
+                runPicture(editor, *picture);
+            else
+                runProgram(editor);
         } catch (const KeyboardClosed& closed) {
             keepOpenPage(editor, console);
             return closed.signal != 0 ? 128 + closed.signal : 1;
