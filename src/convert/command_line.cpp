@@ -20,6 +20,9 @@ const char* const usageText =
     "  --light                  images: black on white\n"
     "  --crop                   import: cut lines past column 80 and line 88\n"
     "  --replace C              import: C in place of characters code page 437 lacks\n"
+    "  --strict                 import: refuse look-alikes such as ╭ or ━ instead of\n"
+    "                           reading them as the code page's own lines and signs\n"
+    "  --encoding cp437         import: a text of code-page-437 bytes (old DOS texts)\n"
     "  --font NAME              picture PNG: 80x25 (default), 80x50 or terminus\n"
     "  --scale N                PNG: N times the pixels (1 to 8)\n"
     "  --page N                 printout PNG: page N (default 1)\n"
@@ -66,6 +69,14 @@ char32_t replacementCharacter(const std::string& value) {
     return cp437::toUnicode(static_cast<std::uint8_t>(codes[0]));
 }
 
+TextEncoding encodingNamed(const std::string& value) {
+    std::string name = value;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (name == "utf-8" || name == "utf8") return TextEncoding::utf8;
+    if (name == "cp437" || name == "437" || name == "ibm437") return TextEncoding::cp437;
+    throw UsageError("--encoding takes utf-8 or cp437, not \"" + value + "\"");
+}
+
 bool isPicture(Form form) { return form == Form::png || form == Form::pdf; }
 
 // Refuses an option that means nothing for the conversion asked for.
@@ -83,6 +94,8 @@ void checkOptions(const ConvertRequest& r, const std::vector<std::string>& given
         {"--light", picture, "to a picture's PNG or PDF"},
         {"--crop", r.from == Form::txt, "to text read into a picture"},
         {"--replace", r.from == Form::txt, "to text read into a picture"},
+        {"--strict", r.from == Form::txt, "to text read into a picture"},
+        {"--encoding", r.from == Form::txt, "to text read into a picture"},
         {"--font", picture && r.to == Form::png, "to a picture's PNG"},
         {"--scale", r.to == Form::png, "to PNG output"},
         {"--page", printout && r.to == Form::png, "to a printout's PNG"},
@@ -139,6 +152,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         else if (a == "--light") r.light = true;
         else if (a == "--crop") r.crop = true;
         else if (a == "--replace") r.replacement = replacementCharacter(value());
+        else if (a == "--strict") r.strict = true;
+        else if (a == "--encoding") r.encoding = encodingNamed(value());
         else if (a == "--font") {
             r.font = value();
             if (r.font != "80x25" && r.font != "80x50" && r.font != "terminus")

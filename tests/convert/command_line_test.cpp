@@ -37,6 +37,9 @@ TEST(ConvertCommandLine, FormsFollowFromExtensionsOrOptions) {
     const ConvertRequest r = parseCommandLine({"--replace", "·", "--crop", "a.txt", "b.img"}).request;
     EXPECT_EQ(r.replacement, U'·');
     EXPECT_TRUE(r.crop);
+    const ConvertRequest old = parseCommandLine({"--strict", "--encoding", "CP437", "a.txt", "b.img"}).request;
+    EXPECT_TRUE(old.strict);
+    EXPECT_EQ(old.encoding, TextEncoding::cp437);
 }
 
 TEST(ConvertCommandLine, RefusesWhatItCannotDo) {
@@ -58,6 +61,8 @@ TEST(ConvertCommandLine, RefusesWhatItCannotDo) {
         {{"--font", "topaz", "a.img", "b.png"}, "--font takes 80x25, 80x50 or terminus, not \"topaz\""},
         {{"--light", "a.img", "b.txt"}, "--light applies only to a picture's PNG or PDF"},
         {{"--crop", "a.img", "b.txt"}, "--crop applies only to text read into a picture"},
+        {{"--strict", "a.img", "b.txt"}, "--strict applies only to text read into a picture"},
+        {{"--encoding", "latin1", "a.txt", "b.img"}, "--encoding takes utf-8 or cp437, not \"latin1\""},
         {{"--page", "2", "a.prn", "b.pdf"}, "--page applies only to a printout's PNG"},
         {{"--full", "a.prn", "b.pdf"}, "--full applies only to a picture's text or images"},
         {{"--printout", "--from", "txt", "a", "b.img"}, "--printout and --from txt disagree"},

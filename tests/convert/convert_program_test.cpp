@@ -112,7 +112,7 @@ protected:
 };
 
 TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {
-    writeFile("bad.txt", "ok\nno ╭ here\n");
+    writeFile("bad.txt", "ok\nno ╭ here\n漢\n");
     writeFile("good.txt", "fine\n");
     writeFile("note.prn", "not a printout");
     writeFile("one.prn", ESC + "Bx\r\n" + ESC + "A");
@@ -122,7 +122,8 @@ TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {
         std::string message;
     } cases[] = {
         {"missing.txt out.IMG", "out.IMG", 1, "cannot read missing.txt: No such file or directory"},
-        {"bad.txt out.IMG", "out.IMG", 1, "bad.txt: line 2, column 4: \"╭\" (U+256D) has no code-page-437 glyph"},
+        {"--strict bad.txt out.IMG", "out.IMG", 1, "bad.txt: line 2, column 4: \"╭\" (U+256D) has no code-page-437 glyph"},
+        {"bad.txt out.IMG", "out.IMG", 1, "bad.txt: line 3, column 1: \"漢\" (U+6F22) has no code-page-437 glyph"},
         {"good.txt nowhere/out.IMG", "nowhere/out.IMG", 1, "cannot write nowhere/out.IMG"},
         {"note.prn out.pdf", "out.pdf", 1, "note.prn: not a printout"},
         {"--page 2 one.prn out.png", "out.png", 1, "one.prn: the printout has 1 page; there is no page 2"},
@@ -143,6 +144,50 @@ TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {
     EXPECT_EQ(readFile("out.IMG"), "old");
     EXPECT_EQ(run("good.txt out.IMG"), 0) << errors;
     EXPECT_EQ(readFile("out.IMG").size(), 7040u);
+}
+
+TEST_F(ConvertProgram, TextImportSaysWhatItTookAsLookalikes) {
+    writeFile("box.txt", "╭─╮  ┏━━┓\n╰─╯  ┗━━┛\n");
+    EXPECT_EQ(run("box.txt box.IMG"), 0) << errors;
+    EXPECT_EQ(errors, "vellora-convert: box.txt: read 12 characters as look-alikes: \"╭\" (U+256D), \"╮\" (U+256E), "
+                      "\"┏\" (U+250F), \"━\" (U+2501), \"┓\" (U+2513), ... (--strict refuses them)\n");
+    EXPECT_EQ(readFile("box.IMG").substr(0, 9), "\xDA\xC4\xBF  \xC9\xCD\xCD\xBB");
+    // An old text of code-page-437 bytes, CR LF and the end mark.
+    writeFile("old.txt", "\xC9\xCD\xBB\r\n\xC8\xCD\xBC\r\n\x1A");
+    EXPECT_EQ(run("old.txt --encoding cp437 old.IMG"), 0) << errors;
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(readFile("old.IMG").substr(80, 4), "\xC8\xCD\xBC ");
+}
+
+TEST_F(ConvertProgram, InputsAreReadOnlyAsFarAsAPictureNeeds) {
+    // A picture file is at most 7,040 bytes: a longer one's tail is ignored,
+    // a shorter one padded with blanks, each said on standard error.
+    writeFile("long.IMG", std::string(7040, 'a') + "tail");
+    EXPECT_EQ(run("long.IMG long.txt"), 0);
+    EXPECT_EQ(errors, "vellora-convert: long.IMG: longer than a picture (7040 bytes); the rest is ignored\n");
+    EXPECT_EQ(readFile("long.txt"), [] {
+        std::string lines;
+        for (int n = 0; n < 88; ++n) lines += std::string(80, 'a') + "\n";
+        return lines;
+    }());
+    writeFile("short.IMG", "xy");
+    EXPECT_EQ(run("short.IMG short.txt"), 0);
+    EXPECT_EQ(errors, "vellora-convert: short.IMG: 2 bytes, shorter than a picture (7040 bytes): padded with blanks\n");
+    EXPECT_EQ(readFile("short.txt"), "xy\n");
+    // Inputs that never end: a device as a picture, a text refused at its
+    // first fault, a cropped text read no further than line 88.
+    EXPECT_EQ(run("--from img /dev/zero --to txt zero.txt"), 0);
+    EXPECT_EQ(readFile("zero.txt"), "");
+    EXPECT_EQ(run("--from txt /dev/zero zero.IMG"), 1);
+    EXPECT_EQ(errors, "vellora-convert: /dev/zero: line 1, column 1: U+0000 null has no code-page-437 glyph "
+                      "(--replace C puts C in its place)\n");
+    EXPECT_EQ(std::system(("yes '漢 x' | timeout 20 " + std::string(VELLORA_CONVERT_BINARY) +
+                           " --from txt --replace '?' - out.IMG 2>errors.log").c_str()), 256);
+    EXPECT_EQ(readFile("errors.log"), "vellora-convert: standard input: line 89: a page holds 88 lines (--crop cuts the rest)\n");
+    EXPECT_EQ(std::system(("yes '━━ x' | timeout 20 " + std::string(VELLORA_CONVERT_BINARY) +
+                           " --from txt --crop - out.IMG 2>errors.log").c_str()), 0);
+    EXPECT_EQ(readFile("errors.log").rfind("vellora-convert: standard input: read 176 characters as look-alikes: ", 0), 0u);
+    EXPECT_EQ(readFile("out.IMG").substr(87 * 80, 5), "\xCD\xCD x ");
 }
 
 TEST_F(ConvertProgram, StandardInputAndOutput) {
