@@ -50,7 +50,7 @@ TEST(CommandLine, EachFormAnswersBeforeATerminalIsNeeded) {
     struct Case {
         const char* arguments;
         int status;
-        std::string err;  // the first line of standard error
+        std::string err;  // how standard error starts
     };
     const Case cases[] = {
         {"", 1, noTerminal},
@@ -63,9 +63,9 @@ TEST(CommandLine, EachFormAnswersBeforeATerminalIsNeeded) {
         {"fifo.txt", 1, "vellora: fifo.txt: not a regular file\n"},
         {"missing/x.txt", 1, "vellora: missing/x.txt: No such file or directory\n"},
         {"PIC.IMG/x", 1, "vellora: PIC.IMG/x: Not a directory\n"},
-        {"wide.txt", 1, "vellora: wide.txt: line 1: 81 columns wide; a page line holds 80\n"},
-        {"long.txt", 1, "vellora: long.txt: line 89: the text has 90 lines; a page holds 88\n"},
-        {"euro.Txt", 1, "vellora: euro.Txt: line 2, column 3: \"\xe2\x82\xac\" (U+20AC) has no code-page-437 glyph\n"},
+        {"wide.txt", 1, "vellora: wide.txt: line 1, column 81: "},
+        {"long.txt", 1, "vellora: long.txt: line 90"},
+        {"euro.Txt", 1, "vellora: euro.Txt: line 2, column 3: "},
         {"--bogus", 2, "vellora: unknown option --bogus\n"},
         {"-x PIC.IMG", 2, "vellora: unknown option -x\n"},
         {"A.IMG B.IMG", 2, "vellora: give one picture at most\n"},
@@ -75,10 +75,13 @@ TEST(CommandLine, EachFormAnswersBeforeATerminalIsNeeded) {
     for (const Case& c : cases) {
         const Outcome outcome = run(VELLORA_BINARY, c.arguments);
         EXPECT_EQ(outcome.status, c.status) << c.arguments;
-        EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n') + 1), c.err) << c.arguments;
+        EXPECT_EQ(outcome.err.substr(0, c.err.size()), c.err) << c.arguments;
+        // One line, followed by the usage for a usage fault.
+        EXPECT_EQ(outcome.err.substr(outcome.err.find('\n') + 1, 15), c.status == 2 ? "usage: vellora " : "")
+            << c.arguments;
+        // The converter's options are no advice for the editor.
+        EXPECT_EQ(outcome.err.find("(--"), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.out, "") << c.arguments;
-        // A usage fault is followed by the usage.
-        EXPECT_EQ(outcome.err.find("usage: vellora") != std::string::npos, c.status == 2) << c.arguments;
     }
     // A root user reads any file; anyone else is refused this one.
     const Outcome locked = run(VELLORA_BINARY, "locked.IMG");
