@@ -8,6 +8,10 @@ struct MoveCase {
     const char* keys;
     int topLine, row, column;          // before
     int endTopLine, endRow, endColumn;  // after
+    // The test log names the keys and where they start.
+    friend void PrintTo(const MoveCase& c, std::ostream* os) {
+        *os << c.keys << " from line " << c.topLine << ", row " << c.row << ", column " << c.column;
+    }
 };
 
 class Movement : public testing::TestWithParam<MoveCase> {};

@@ -9,6 +9,8 @@ struct PrintCase {
     int row, column;
     const char* text;
     int endRow, endColumn;
+    // The test log names the rule instead of dumping the case's bytes.
+    friend void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class PrintText : public testing::TestWithParam<PrintCase> {};

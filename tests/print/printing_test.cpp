@@ -133,6 +133,8 @@ struct Fault {
     // the bytes of it that went out before the failure come twice.
     int lineStart = 0;  // where the cut line starts in the printout
     int cutBytes = 0;   // how much of it went out before the failure
+    // The test log names the case instead of dumping its bytes.
+    friend void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 };
 
 // The printer bytes of a page with "x" on line 1 and "a┌#b" on line 2.
