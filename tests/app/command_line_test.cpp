@@ -103,7 +103,9 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     const Outcome version = run(VELLORA_BINARY, "--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "vellora " VELLORA_VERSION "\n");
+#ifdef VELLORA_CONVERT_BINARY
     EXPECT_EQ(run(VELLORA_CONVERT_BINARY, "--version").out, "vellora-convert " VELLORA_VERSION "\n");
+#endif
 }
 
 }  // namespace
