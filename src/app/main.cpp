@@ -6,14 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/guarded_run.h"
 #include "app/path_picture.h"
 #include "app/program_arguments.h"
-#include "app/startup.h"
 #include "core/editor.h"
 #include "platform/disk_files.h"
 #include "platform/system_printer.h"
 #include "platform/terminal/terminal_console.h"
-#include "recovery/emergency_save.h"
 
 namespace {
 
@@ -22,15 +21,6 @@ namespace {
 std::string homeDirectory() {
     const char* home = std::getenv("HOME");
     return home ? home : "";
-}
-
-// Keeps the open page, and says on standard error (after the terminal is
-// back) where it went or why it could not be kept.
-void keepOpenPage(Editor& editor, TerminalConsole& console) {
-    const EmergencyCopy copy = saveEmergencyCopy(editor, homeDirectory());
-    console.restore();
-    if (const std::string report = emergencyCopyReport(copy); !report.empty())
-        std::fprintf(stderr, "%s\n", report.c_str());
 }
 
 void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
@@ -70,24 +60,21 @@ int main(int argc, char** argv) {
         DiskFiles files;
         SystemPrinter printer(printerDestination(std::getenv(printerVariable)));
         Editor editor(console, files, printer);
-        try {
-            if (picture)
-                runPicture(editor, *picture);
-            else
-                runProgram(editor);
-        } catch (const KeyboardClosed& closed) {
-            keepOpenPage(editor, console);
-            return closed.signal != 0 ? 128 + closed.signal : 1;
-        } catch (const std::exception& error) {
-            // Whatever went wrong, the open page is kept beside its file.
-            keepOpenPage(editor, console);
-            std::fprintf(stderr, "vellora: %s\n", error.what());
-            return 1;
-        }
+        // Whatever ends the run, the open page is kept before the terminal
+        // is given back, and what is said about it follows on the shell's screen.
+        const RunEnd end = picture ? runKeepingThePage(editor, homeDirectory(), [&] { runPicture(editor, *picture); })
+                                   : runKeepingThePage(editor, homeDirectory());
         console.restore();
-        return 0;
+        for (const std::string& message : end.messages) std::fprintf(stderr, "%s\n", message.c_str());
+        return end.status;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vellora: %s\n", error.what());
+        return 1;
+    } catch (const ControlFlow& escaped) {
+        std::fprintf(stderr, "vellora: %s\n", escaped.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "vellora: an unknown exception\n");
         return 1;
     }
 }

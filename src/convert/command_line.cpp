@@ -7,17 +7,19 @@
 
 const char* const usageText =
     "usage: vellora-convert [options] IN OUT\n"
+    "       vellora-convert --to FORM [options] IN...   each IN into a file beside it\n"
     "\n"
     "  picture.IMG  -> .txt        the picture as UTF-8 text\n"
-    "  picture.IMG  -> .png, .pdf  the picture as an image or a one-page PDF\n"
+    "  picture.IMG  -> .png, .pdf, .svg  the picture as an image, a one-page PDF or an SVG\n"
     "  text.txt     -> .IMG        UTF-8 text, ASCII art or box drawings into a picture\n"
     "  PRINTER.PRN  -> .pdf, .png  a printout as the printed pages would look\n"
     "\n"
     "The forms follow from the extensions; \"-\" is standard input or output.\n"
-    "  --from FORM, --to FORM   txt, img, png, pdf or prn, where no extension says it\n"
+    "  --from FORM, --to FORM   txt, img, png, pdf, svg or prn, where no extension says it\n"
     "  --printout               IN is a printout whatever its name\n"
     "  --full                   text: all 88 lines of 80 columns; images: the whole page\n"
     "  --light                  images: black on white\n"
+    "  --paper letter|a4        picture PDF: on a sheet of that size, centred\n"
     "  --crop                   import: cut lines past column 80 and line 88\n"
     "  --replace C              import: C in place of characters code page 437 lacks\n"
     "  --strict                 import: refuse look-alikes such as ╭ or ━ instead of\n"
@@ -32,7 +34,7 @@ namespace {
 
 std::optional<Form> formNamed(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (Form form : {Form::img, Form::txt, Form::png, Form::pdf, Form::prn})
+    for (Form form : {Form::img, Form::txt, Form::png, Form::pdf, Form::prn, Form::svg})
         if (name == formName(form)) return form;
     return std::nullopt;
 }
@@ -77,7 +79,7 @@ TextEncoding encodingNamed(const std::string& value) {
     throw UsageError("--encoding takes utf-8 or cp437, not \"" + value + "\"");
 }
 
-bool isPicture(Form form) { return form == Form::png || form == Form::pdf; }
+bool isPicture(Form form) { return form == Form::png || form == Form::pdf || form == Form::svg; }
 
 // Refuses an option that means nothing for the conversion asked for.
 void checkOptions(const ConvertRequest& r, const std::vector<std::string>& given) {
@@ -91,7 +93,8 @@ void checkOptions(const ConvertRequest& r, const std::vector<std::string>& given
     };
     const Rule rules[] = {
         {"--full", r.from == Form::img, "to a picture's text or images"},
-        {"--light", picture, "to a picture's PNG or PDF"},
+        {"--light", picture, "to a picture's PNG, PDF or SVG"},
+        {"--paper", picture && r.to == Form::pdf, "to a picture's PDF"},
         {"--crop", r.from == Form::txt, "to text read into a picture"},
         {"--replace", r.from == Form::txt, "to text read into a picture"},
         {"--strict", r.from == Form::txt, "to text read into a picture"},
@@ -105,6 +108,29 @@ void checkOptions(const ConvertRequest& r, const std::vector<std::string>& given
             throw UsageError(std::string(rule.option) + " applies only " + rule.where);
 }
 
+// Fills in the forms of `r` where no option says them, from the names, and
+// refuses a conversion the converter does not make or options that mean
+// nothing for it.
+void settle(ConvertRequest& r, std::optional<Form> from, std::optional<Form> to,
+            const std::vector<std::string>& given) {
+    if (!from && r.input != "-") from = formOfName(r.input);
+    if (!to && r.output != "-") to = formOfName(r.output);
+    if (!from)
+        throw UsageError(r.input == "-" ? "say the form of standard input with --from"
+                                        : "cannot tell the form of " + r.input + " from its name: use --from");
+    if (!to)
+        throw UsageError(r.output == "-" ? "say the form of standard output with --to"
+                                         : "cannot tell the form of " + r.output + " from its name: use --to");
+    r.from = *from;
+    r.to = *to;
+    const bool known = (r.from == Form::img && (r.to == Form::txt || isPicture(r.to))) ||
+                       (r.from == Form::txt && r.to == Form::img) ||
+                       (r.from == Form::prn && (r.to == Form::png || r.to == Form::pdf));
+    if (!known)
+        throw UsageError(std::string("cannot convert ") + formName(r.from) + " to " + formName(r.to) + " (see --help)");
+    checkOptions(r, given);
+}
+
 }  // namespace
 
 const char* formName(Form form) {
@@ -114,6 +140,7 @@ const char* formName(Form form) {
     case Form::png: return "png";
     case Form::pdf: return "pdf";
     case Form::prn: return "prn";
+    case Form::svg: return "svg";
     }
     return "";
 }
@@ -133,7 +160,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         auto form = [&]() {
             const std::string& v = value();
             auto f = formNamed(v);
-            if (!f) throw UsageError(a + " takes txt, img, png, pdf or prn, not \"" + v + "\"");
+            if (!f) throw UsageError(a + " takes txt, img, png, pdf, svg or prn, not \"" + v + "\"");
             return *f;
         };
         if (a == "--help" || a == "-h") {
@@ -158,30 +185,51 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             r.font = value();
             if (r.font != "80x25" && r.font != "80x50" && r.font != "terminus")
                 throw UsageError("--font takes 80x25, 80x50 or terminus, not \"" + r.font + "\"");
+        } else if (a == "--paper") {
+            const std::string& v = value();
+            if (v == "letter") r.paper = Paper::letter;
+            else if (v == "a4") r.paper = Paper::a4;
+            else throw UsageError("--paper takes letter or a4, not \"" + v + "\"");
         } else if (a == "--scale") r.scale = numberOption(a, value(), 1, 8);
         else if (a == "--page") r.page = numberOption(a, value(), 1, 9999);
         else if (a.size() > 1 && a[0] == '-' && a != "-") throw UsageError("unknown option " + a + " (see --help)");
         else names.push_back(a);
     }
+    if (printout && from && *from != Form::prn) throw UsageError("--printout and --from " + std::string(formName(*from)) + " disagree");
+    if (printout) from = Form::prn;
+    // With --to, names past IN OUT, or a second name whose extension says
+    // another form than --to, are all inputs: `--to pdf *.IMG`.
+    const auto secondForm = names.size() == 2 && names[1] != "-" ? formOfName(names[1]) : std::nullopt;
+    if (to && (names.size() == 1 || names.size() > 2 || (secondForm && *secondForm != *to))) {
+        line.inputs = names;
+        line.from = from;
+        line.given = given;
+        r.to = *to;
+        return line;
+    }
     if (names.size() != 2) throw UsageError("give an input and an output name (see --help)");
     r.input = names[0];
     r.output = names[1];
-    if (printout && from && *from != Form::prn) throw UsageError("--printout and --from " + std::string(formName(*from)) + " disagree");
-    if (printout) from = Form::prn;
-    if (!from && r.input != "-") from = formOfName(r.input);
-    if (!to && r.output != "-") to = formOfName(r.output);
-    if (!from)
-        throw UsageError(r.input == "-" ? "say the form of standard input with --from"
-                                        : "cannot tell the form of " + r.input + " from its name: use --from");
-    if (!to)
-        throw UsageError(r.output == "-" ? "say the form of standard output with --to"
-                                         : "cannot tell the form of " + r.output + " from its name: use --to");
-    r.from = *from;
-    r.to = *to;
-    const bool known = (r.from == Form::img && (r.to == Form::txt || isPicture(r.to))) ||
-                       (r.from == Form::txt && r.to == Form::img) || (r.from == Form::prn && isPicture(r.to));
-    if (!known)
-        throw UsageError(std::string("cannot convert ") + formName(r.from) + " to " + formName(r.to) + " (see --help)");
-    checkOptions(r, given);
+    settle(r, from, to, given);
     return line;
+}
+
+ConvertRequest requestFor(const CommandLine& line, const std::string& input) {
+    if (input == "-") throw UsageError("standard input cannot be one of several inputs");
+    ConvertRequest r = line.request;
+    r.input = input;
+    const auto slash = input.rfind('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    const auto dot = input.rfind('.');
+    const bool extension = dot != std::string::npos && dot > base;
+    const std::string stem = extension ? input.substr(0, dot) : input;
+    const std::string old = extension ? input.substr(dot + 1) : "";
+    const bool capitals =
+        !old.empty() && std::none_of(old.begin(), old.end(), [](unsigned char c) { return std::islower(c); });
+    std::string ext = formName(r.to);
+    if (capitals) std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    r.output = stem + "." + ext;
+    if (r.output == input) throw UsageError("it would be replaced by its own conversion");
+    settle(r, line.from, r.to, line.given);
+    return r;
 }

@@ -1,17 +1,21 @@
 #include "convert/convert.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
-#include <sstream>
+#include <memory>
 #include <sys/stat.h>
 #include <utility>
 
 #include "convert/convert_error.h"
-#include "convert/picture_pdf.h"
+#include "convert/picture_vector.h"
 #include "core/page_writer.h"
 #include "core/picture_text.h"
 #include "core/text_characters.h"
@@ -44,12 +48,6 @@ public:
         in.read(piece_.data(), static_cast<std::streamsize>(size));
         if (in.bad()) throw ConvertError(name_ == "-" ? "cannot read standard input" : "cannot read " + name_);
         return std::string_view(piece_).substr(0, static_cast<std::size_t>(in.gcount()));
-    }
-    std::string readAll() {
-        std::ostringstream all;
-        all << stream().rdbuf();
-        if (stream().bad()) throw ConvertError(name_ == "-" ? "cannot read standard input" : "cannot read " + name_);
-        return all.str();
     }
 
 private:
@@ -128,6 +126,121 @@ Document readTextPicture(const ConvertRequest& r, NextPiece nextPiece) {
     }
 }
 
+// Takes bytes a piece at a time.
+using Take = std::function<void(std::string_view)>;
+
+// A fault reading or writing a file, whose message names the file itself.
+struct FileError : ConvertError {
+    using ConvertError::ConvertError;
+};
+
+// Whether `name` is written as it is rather than replaced: a character
+// device (a printer, /dev/null) or a pipe.
+bool isDevice(const std::string& name) {
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+}
+
+// Where a conversion's bytes go, as they are made: standard output; a
+// character device or a pipe (a printer, /dev/stdout), written directly; or
+// a file, replaced whole at commit as a save replaces a picture, and left as
+// it was when the conversion fails before.
+class Output {
+public:
+    explicit Output(const std::string& name) : name_(name) {
+        if (name == "-") return;
+        if (isDevice(name)) {
+            device_ = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
+            if (device_ < 0) throw FileError("cannot write " + name + ": " + std::strerror(errno));
+            return;
+        }
+        try {
+            file_ = DiskFiles().openWholeFile(name);
+        } catch (const ServiceFailure& failure) {
+            throw FileError("cannot write " + name + " (" + failure.what() + ")");
+        }
+    }
+    ~Output() {
+        if (device_ >= 0) ::close(device_);
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void write(std::string_view bytes) {
+        if (name_ == "-") {
+            std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (!std::cout) throw FileError("cannot write standard output");
+        } else if (device_ >= 0) {
+            while (!bytes.empty()) {
+                const ssize_t put = ::write(device_, bytes.data(), bytes.size());
+                if (put < 0 && errno == EINTR) continue;
+                if (put <= 0) throw FileError("cannot write " + name_ + ": " + std::strerror(errno));
+                bytes.remove_prefix(static_cast<std::size_t>(put));
+            }
+        } else {
+            try {
+                file_->writeAt(bytes, written_);
+            } catch (const ServiceFailure& failure) {
+                throw FileError("cannot write " + name_ + " (" + failure.what() + ")");
+            }
+            written_ += static_cast<off_t>(bytes.size());
+        }
+    }
+
+    void commit() {
+        if (name_ == "-") {
+            std::cout.flush();
+            if (!std::cout) throw FileError("cannot write standard output");
+        } else if (file_) {
+            try {
+                file_->commit();
+            } catch (const ServiceFailure& failure) {
+                throw FileError("cannot write " + name_ + " (" + failure.what() + ")");
+            }
+        }
+    }
+
+private:
+    std::string name_;
+    int device_ = -1;
+    std::unique_ptr<ByteWriter> file_;
+    off_t written_ = 0;
+};
+
+// A printout read as a stream from `read`: the PDF gets each sheet as the
+// paper leaves it, the PNG only the sheet asked for, after which the rest
+// is passed over. The output's bytes go to `write` as they are made.
+void convertPrintout(const ConvertRequest& r, const std::function<void(const Take&)>& read, const Take& write) {
+    std::unique_ptr<PrintoutPdf> pdf;
+    if (r.to == Form::pdf) pdf = std::make_unique<PrintoutPdf>(write);
+    std::string png;
+    PrintoutReader reader([&](int number, const PrintedPage& sheet) {
+        if (pdf) {
+            pdf->addSheet(sheet);
+            return true;
+        }
+        if (number < r.page) return true;
+        png = printoutPng(sheet, r.scale);
+        return false;
+    });
+    read([&](std::string_view piece) { reader.feed(piece); });
+    reader.finish();
+    if (pdf) {
+        pdf->finish();
+        return;
+    }
+    const int pages = reader.sheets();
+    if (pages < r.page)
+        throw ConvertError("the printout has " + std::to_string(pages) + (pages == 1 ? " page" : " pages") +
+                           "; there is no page " + std::to_string(r.page));
+    write(png);
+}
+
+// A fault of the input, named after it.
+ConvertError inputError(const ConvertRequest& r, const ConvertError& e) {
+    return ConvertError((r.input == "-" ? std::string("standard input") : r.input) + ": " + e.what());
+}
+
 }  // namespace
 
 std::string convertBytes(const ConvertRequest& r, const std::string& input) {
@@ -136,41 +249,56 @@ std::string convertBytes(const ConvertRequest& r, const std::string& input) {
         return pictureBytes(readTextPicture(r, [&] { return std::exchange(given, true) ? std::string_view() : input; }));
     }
     if (r.from == Form::prn) {
-        const std::vector<PrintedPage> pages = readPrintout(input);
-        if (r.to == Form::pdf) return printoutPdf(pages);
-        if (r.page > static_cast<int>(pages.size()))
-            throw ConvertError("the printout has " + std::to_string(pages.size()) + (pages.size() == 1 ? " page" : " pages") +
-                               "; there is no page " + std::to_string(r.page));
-        return printoutPng(pages[static_cast<std::size_t>(r.page - 1)], r.scale);
+        std::string bytes;
+        convertPrintout(r, [&](const Take& take) { take(input); }, [&](std::string_view b) { bytes.append(b); });
+        return bytes;
     }
     const Document page = pictureFromBytes(input);
     const PictureLook look{r.full, r.light};
     if (r.to == Form::txt) return pictureToText(page, r.full);
     if (r.to == Form::png) return picturePng(page, look, r.font, r.scale);
-    return picturePdf(page, look);
+    if (r.to == Form::svg) return pictureSvg(page, look);
+    return picturePdf(page, look, r.paper);
 }
 
 void convert(const ConvertRequest& r) {
     Input input(r.input);
-    std::string output;
-    try {
-        if (r.from == Form::txt)
-            output = pictureBytes(readTextPicture(r, [&] { return input.read(textPieceSize); }));
-        else if (r.from == Form::img) output = convertBytes(r, readPictureFile(r, input));
-        else output = convertBytes(r, input.readAll());
-    } catch (const ConvertError& e) {
-        throw ConvertError((r.input == "-" ? std::string("standard input") : r.input) + ": " + e.what());
-    }
-    if (r.output == "-") {
-        std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
-        std::cout.flush();
-        if (!std::cout) throw ConvertError("cannot write standard output");
+    if (r.from == Form::prn) {
+        Output output(r.output);
+        try {
+            convertPrintout(
+                r,
+                [&](const Take& take) {
+                    for (std::string_view piece = input.read(textPieceSize); !piece.empty();
+                         piece = input.read(textPieceSize))
+                        take(piece);
+                },
+                [&](std::string_view bytes) { output.write(bytes); });
+        } catch (const FileError&) {
+            throw;
+        } catch (const ConvertError& e) {
+            throw inputError(r, e);
+        }
+        output.commit();
         return;
     }
+    std::string bytes;
     try {
-        if (r.to == Form::img) writePicture(r.output, pictureFromBytes(output));
-        else DiskFiles().replaceWholeFile(r.output, output);
-    } catch (const ServiceFailure& failure) {
-        throw ConvertError("cannot write " + r.output + " (" + failure.what() + ")");
+        if (r.from == Form::txt)
+            bytes = pictureBytes(readTextPicture(r, [&] { return input.read(textPieceSize); }));
+        else bytes = convertBytes(r, readPictureFile(r, input));
+    } catch (const ConvertError& e) {
+        throw inputError(r, e);
     }
+    if (r.to == Form::img && r.output != "-" && !isDevice(r.output)) {
+        try {
+            writePicture(r.output, pictureFromBytes(bytes));
+        } catch (const ServiceFailure& failure) {
+            throw ConvertError("cannot write " + r.output + " (" + failure.what() + ")");
+        }
+        return;
+    }
+    Output output(r.output);
+    output.write(bytes);
+    output.commit();
 }

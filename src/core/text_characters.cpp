@@ -88,7 +88,7 @@ constexpr Range wideRanges[] = {
 // Invisible characters that take no column: zero width spaces and joiners,
 // direction marks, embeddings, overrides and isolates.
 constexpr Range invisibleRanges[] = {
-    {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x2069}, {0xFEFF, 0xFEFF},
+    {0x061C, 0x061C}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x2069}, {0xFEFF, 0xFEFF},
 };
 
 // The names of the C0 control characters, U+0000 ... U+001F.
@@ -108,6 +108,7 @@ constexpr std::pair<char32_t, std::string_view> otherNames[] = {
     {0x007F, "delete"},
     {0x0085, "next line"},
     {0x009B, "control sequence introducer"},
+    {0x061C, "arabic letter mark"},
     {0x200B, "zero width space"},
     {0x200C, "zero width non-joiner"},
     {0x200D, "zero width joiner"},

@@ -115,6 +115,7 @@ TextDecoder::Unit TextDecoder::decodeAt(std::string_view bytes, std::size_t at, 
 
 TextDecoder::Unit TextDecoder::decodeUtf8At(std::string_view bytes, std::size_t at, bool last) const {
     const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80) return {Unit::Kind::character, lead, 1};
     if (const auto decoded = cp437::decodeUtf8(bytes, at)) return {Unit::Kind::character, decoded->character, decoded->length};
     // Cut off at the end of the piece: wait for the rest of it.
     const std::size_t length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
@@ -173,7 +174,7 @@ bool TextDecoder::takeCharacter(char32_t c) {
         afterCarriageReturn_ = false;
         if (c == '\n') return true;  // CR LF is one line end
     }
-    if (textchars::isCombiningMark(c)) {
+    if (c >= 0x80 && textchars::isCombiningMark(c)) {
         if (held_) {
             const auto result = heldMark_ ? std::nullopt : textchars::composed(*held_, c);
             if (result) held_ = *result;
@@ -208,6 +209,7 @@ bool TextDecoder::flushHeld(std::optional<char32_t> next) {
         throw PictureTextError(where() + ": an ANSI escape sequence (\\x1b" + static_cast<char>(*next) +
                                "...); colours and cursor moves are not part of a picture, save the text without them");
     if (!mark) {
+        if (c >= 0x20 && c < 0x7F) return put(static_cast<std::uint8_t>(c));  // ASCII is itself
         if (const auto code = cp437::fromUnicode(c)) return put(*code);
         if (how_.lookalikes) {
             if (const auto like = textchars::lookalike(c)) {

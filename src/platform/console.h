@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "platform/control_flow.h"
 #include "platform/input_event.h"
 #include "platform/screen_buffer.h"
 
@@ -24,6 +25,12 @@ public:
     // loop asks for mouse reports; every other wait takes keys alone, so a
     // click there does nothing. A console without a mouse delivers keys.
     virtual InputEvent waitInput() { return waitKey(); }
+    // Waits until `fd` is ready for `events` (poll()'s POLLOUT or POLLIN) or
+    // a key is pressed, whichever comes first: the key, taken, or nothing
+    // once the descriptor is ready. A descriptor in error or hung up counts
+    // as ready, so that the next call on it tells what went wrong. Mouse
+    // reports are passed over.
+    virtual std::optional<KeyCode> waitKeyOr(int fd, short events) = 0;
 
 private:
     ScreenBuffer screen_;
@@ -31,6 +38,8 @@ private:
 
 // Thrown by a console whose keyboard is gone for good (the terminal hung up,
 // the program was told to stop, a script ran out of keys).
-struct KeyboardClosed {
-    int signal = 0;  // the signal that closed it, 0 when none
+struct KeyboardClosed : ControlFlow {
+    explicit KeyboardClosed(int signal = 0) : signal(signal) {}
+    const char* what() const noexcept override { return "the keyboard is closed"; }
+    int signal;  // the signal that closed it, 0 when none
 };

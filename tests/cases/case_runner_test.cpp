@@ -5,6 +5,7 @@
 #include "cases/case_folder.h"
 #include "platform/cp437.h"
 #include "support/session.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ std::string utf8Line(const std::string& codes) {
 std::string pageText(Session& s) {
     std::string out;
     for (int n = 1; n <= Document::lineCount; ++n) out += utf8Line(s.line(n)) + "\n";
-    return out;
-}
-
-std::string screenText(Session& s) {
-    std::string out;
-    for (int r = 1; r <= ScreenBuffer::rows; ++r) out += utf8Line(s.row(r)) + "\n";
-    out += "cursor " + std::to_string(s.screen().cursorRow()) + " " + std::to_string(s.screen().cursorColumn()) + "\n";
     return out;
 }
 
@@ -40,7 +34,10 @@ TEST_P(BlackBox, Case) {
         EXPECT_EQ(pageText(s), *folder.page);
     }
     if (folder.screen) {
-        EXPECT_EQ(screenText(s), *folder.screen);
+        EXPECT_EQ(screenText(s.screen()), *folder.screen);
+    }
+    if (folder.colours) {
+        EXPECT_EQ(coloursText(s.screen(), *folder.colours), *folder.colours);
     }
     for (const auto& [name, bytes] : folder.pictures) {
         ASSERT_EQ(s.files.files.count(name), 1u) << name << " was not written";
@@ -48,7 +45,6 @@ TEST_P(BlackBox, Case) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlackBox, testing::ValuesIn(caseNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return caseTestName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Cases, BlackBox, testing::ValuesIn(caseNames()), NamedAsPrinted());
 
 }  // namespace
