@@ -9,9 +9,10 @@ buildPackages="g++ cmake ninja-build"
 # it draws text in DejaVu Sans Mono.
 converterPackages="pkg-config libansilove-dev libcairo2-dev fonts-dejavu-core"
 # What the tests use: GoogleTest, tmux for the runs in a real terminal,
-# poppler-utils to read PDFs back, librsvg2-bin to read SVGs back, groff to read the manual pages, dpkg-dev
-# for the Debian package's dependencies, and clang for the sanitized build
-# and the fuzz targets (its runtimes follow from its version, below).
+# poppler-utils to read PDFs back, librsvg2-bin to read SVGs back, groff to
+# read the manual pages, dpkg-dev for the Debian package's dependencies, and
+# clang for the sanitized build and the fuzz targets (its runtimes follow
+# from its version, below).
 testPackages="libgtest-dev libgmock-dev tmux poppler-utils librsvg2-bin groff-base dpkg-dev clang"
 
 # The sanitizer and libFuzzer runtimes of the clang that is installed.
