@@ -33,9 +33,9 @@ void markDraggedBlock(Editor& ed) {
     const int column = ed.state.cursor.column;
     if (row == ed.pointer.pressRow && column == ed.pointer.pressColumn) return;  // a click, not a drag
     cursorTo(ed, ed.pointer.pressRow, ed.pointer.pressColumn);
-    bMark(ed);
+    markBlockCorner(ed);
     cursorTo(ed, row, column);
-    bMark(ed);
+    markBlockCorner(ed);
 }
 
 }  // namespace

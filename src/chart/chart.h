@@ -5,4 +5,4 @@ struct Editor;
 // CHART (Ctrl-F9): the chart form, then the bar chart drawn into the page.
 void chart(Editor& ed);
 // CHART V (Ctrl-F8): the parameters of the last chart.
-void chartV(Editor& ed);
+void showChartParameters(Editor& ed);

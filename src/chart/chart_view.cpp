@@ -4,7 +4,7 @@
 #include "core/line_reader.h"
 #include "core/view.h"
 
-void chartV(Editor& ed) {
+void showChartParameters(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     const ChartParameters& p = ed.chart;
     if (p.parameterCount == 0) {

@@ -27,21 +27,21 @@ std::optional<std::uint8_t> chooseFillCharacter(Editor& ed) {
 
 }  // namespace
 
-void clsTop(Editor& ed) {
+void clearViewDownToCursor(Editor& ed) {
     blankLines(ed, ed.state.topLine, ed.state.cursor.line);
     dropCovers(ed);
 }
 
-void clsBot(Editor& ed) {
+void clearViewFromCursorDown(Editor& ed) {
     blankLines(ed, ed.state.cursor.line, lastShownLine(ed));
     dropCovers(ed);
 }
 
-void eraLin(Editor& ed) {
+void eraseLine(Editor& ed) {
     blankLines(ed, ed.state.cursor.line, ed.state.cursor.line);
 }
 
-void rptRow(Editor& ed) {
+void repeatAlongRow(Editor& ed) {
     const auto fill = chooseFillCharacter(ed);
     if (!fill) return;
     // Column 80 keeps its character.
@@ -49,19 +49,19 @@ void rptRow(Editor& ed) {
         ed.document.set(ed.state.cursor.line, column, *fill);
 }
 
-void rptCol(Editor& ed) {
+void repeatDownColumn(Editor& ed) {
     const auto fill = chooseFillCharacter(ed);
     if (!fill) return;
     const int column = ed.state.cursor.column;
     for (int n = ed.state.cursor.line; n <= lastShownLine(ed); ++n) ed.document.set(n, column, *fill);
 }
 
-void cpyRow(Editor& ed) {
+void copyLineAbove(Editor& ed) {
     const int line = ed.state.cursor.line;
     ed.document.setLine(line, line == 1 ? Document::blankLine() : ed.document.line(line - 1));
 }
 
-void cpyCol(Editor& ed) {
+void copyColumnFromLeft(Editor& ed) {
     const int column = ed.state.cursor.column;
     // Column 1 has no column to copy from: refused like any other key that
     // cannot act, with a beep and no change.
@@ -73,18 +73,18 @@ void cpyCol(Editor& ed) {
         ed.document.set(n, column, ed.document.at(n, column - 1));
 }
 
-void insLin(Editor& ed) {
+void insertBlankLine(Editor& ed) {
     openLine(ed, ed.state.cursor.line);
     ed.document.setLine(ed.state.cursor.line, Document::blankLine());
 }
 
-void delLin(Editor& ed) {
+void deleteLine(Editor& ed) {
     closeLine(ed, ed.state.cursor.line);
 }
 
-void cut(Editor& ed) { ed.state.lineBuffer = ed.document.line(ed.state.cursor.line); }
+void copyLineToBuffer(Editor& ed) { ed.state.lineBuffer = ed.document.line(ed.state.cursor.line); }
 
-void paste(Editor& ed) {
+void pasteLineBuffer(Editor& ed) {
     openLine(ed, ed.state.cursor.line);
     ed.document.setLine(ed.state.cursor.line, ed.state.lineBuffer);
 }

@@ -58,7 +58,7 @@ std::vector<std::string> takeSnapshot(const Document& document, const BlockRecta
 
 // Writes the snapshot with its top-left corner at the cursor; what falls
 // below line 88 or right of column 80 is dropped.
-void paste(Editor& ed, const std::vector<std::string>& snapshot) {
+void pasteSnapshot(Editor& ed, const std::vector<std::string>& snapshot) {
     const auto [line, column] = ed.state.cursor;
     for (std::size_t k = 0; k < snapshot.size() && line + static_cast<int>(k) <= Document::lineCount; ++k)
         ed.document.write(line + static_cast<int>(k), column, snapshot[k]);
@@ -82,7 +82,7 @@ std::vector<std::string> liftBlock(Editor& ed, const BlockRectangle& rect) {
 
 }  // namespace
 
-void bMode(Editor& ed) {
+void toggleBlockMode(Editor& ed) {
     if (!ed.state.blockMode) {
         ed.state.blockMode = true;
         return;
@@ -95,7 +95,7 @@ void bMode(Editor& ed) {
     ed.block = BlockState{};
 }
 
-void bMark(Editor& ed) {
+void markBlockCorner(Editor& ed) {
     if (!ed.state.blockMode) {
         ed.screen().beep();
         return;
@@ -116,30 +116,30 @@ void bMark(Editor& ed) {
     showPutInLastCell(ed, ed.state.cursor);
 }
 
-void bErase(Editor& ed) {
+void eraseBlock(Editor& ed) {
     if (!blockReady(ed)) return;
     blankRectangle(ed.document, rectangleOf(ed.block));
     endBlock(ed);
 }
 
-void bCopy(Editor& ed) {
+void copyBlock(Editor& ed) {
     if (!blockReady(ed)) return;
     const BlockRectangle rect = rectangleOf(ed.block);
     const auto snapshot = liftBlock(ed, rect);
-    paste(ed, snapshot);
+    pasteSnapshot(ed, snapshot);
     endBlock(ed);
 }
 
-void bMove(Editor& ed) {
+void moveBlock(Editor& ed) {
     if (!blockReady(ed)) return;
     const BlockRectangle rect = rectangleOf(ed.block);
     const auto snapshot = liftBlock(ed, rect);
     blankRectangle(ed.document, rect);
-    paste(ed, snapshot);
+    pasteSnapshot(ed, snapshot);
     endBlock(ed);
 }
 
-void bLines(Editor& ed) {
+void swapBlockLineStyle(Editor& ed) {
     if (!blockReady(ed)) return;
     const BlockRectangle rect = rectangleOf(ed.block);
     unmark(ed, ed.block.firstCorner);

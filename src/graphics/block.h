@@ -4,12 +4,12 @@ struct Editor;
 
 // The block keys: mode, corner marks, and erase, copy and move of the
 // marked rectangle.
-void bMode(Editor& ed);
-void bMark(Editor& ed);
-void bErase(Editor& ed);
-void bCopy(Editor& ed);
-void bMove(Editor& ed);
+void toggleBlockMode(Editor& ed);
+void markBlockCorner(Editor& ed);
+void eraseBlock(Editor& ed);
+void copyBlock(Editor& ed);
+void moveBlock(Editor& ed);
 // The box-drawing lines of the marked block turned from single to double,
 // or from double to single when the block holds only double lines; then
 // block mode ends as after B ERASE.
-void bLines(Editor& ed);
+void swapBlockLineStyle(Editor& ed);

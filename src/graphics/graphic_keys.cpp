@@ -46,4 +46,4 @@ std::optional<std::uint8_t> graphicKeyCharacter(KeyCode key) {
     return graphicKeyFor(key.scan);
 }
 
-void gMode(Editor& ed) { ed.state.graphicMode = !ed.state.graphicMode; }
+void toggleGraphicMode(Editor& ed) { ed.state.graphicMode = !ed.state.graphicMode; }

@@ -14,4 +14,4 @@ std::uint8_t applyGraphicMode(const Editor& ed, std::uint8_t code);
 // key's character, but 169 for F1; none for any other key.
 std::optional<std::uint8_t> graphicKeyCharacter(KeyCode key);
 // G MODE (Ctrl-F10): graphicMode flips.
-void gMode(Editor& ed);
+void toggleGraphicMode(Editor& ed);

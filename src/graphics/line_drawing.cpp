@@ -49,7 +49,7 @@ void addArm(Editor& ed, int line, int column, Direction direction, LineStyle sty
 
 }  // namespace
 
-void lMode(Editor& ed) {
+void cycleLineMode(Editor& ed) {
     LineMode& mode = ed.state.lineMode;
     mode = mode == LineMode::off ? LineMode::single : mode == LineMode::single ? LineMode::doubled : LineMode::off;
     restoreStatusRow(ed);

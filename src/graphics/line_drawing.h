@@ -6,7 +6,7 @@ struct Editor;
 // L MODE (Ctrl-T): line mode goes off, single, double and off again, and
 // the status row shows it. (In block mode the key table gives Ctrl-T the
 // block's line conversion instead.)
-void lMode(Editor& ed);
+void cycleLineMode(Editor& ed);
 // True while the arrows and the mouse draw: line mode on, block mode off.
 bool drawingLines(const Editor& ed);
 // One step of a line in the style of line mode: the cursor's cell and its

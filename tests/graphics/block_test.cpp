@@ -156,7 +156,7 @@ TEST(BMark, AThirdCornerIsRefused) {
     onFixturePage(s);
     markCorners(s, {3, 50}, {6, 60});
     s.at(10, 55);
-    bMark(s.ed);  // called directly: the key loop would set the colours back itself
+    markBlockCorner(s.ed);  // called directly: the key loop would set the colours back itself
     EXPECT_EQ(s.screen().beeps(), 1u);
     expectMessage(s, "Block is already defined ");
     EXPECT_EQ(s.ed.document.at(10, 55), original(10, 55));

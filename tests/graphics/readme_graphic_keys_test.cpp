@@ -48,7 +48,7 @@ TEST(ReadmeGraphicKeys, EveryGraphicKeyHasItsGModeLetter) {
 
         Session s;
         s.enter();
-        gMode(s.ed);
+        toggleGraphicMode(s.ed);
         typingStep(s.ed, static_cast<std::uint8_t>(letter[0]));
         EXPECT_EQ(s.line(1, 1, 1), std::string(1, static_cast<char>(*code))) << "G MODE " << letter;
         seen[(shifted ? 10 : 0) + number - 1] = true;
