@@ -5,6 +5,7 @@
 #include "core/editor.h"
 #include "core/undo.h"
 #include "core/view.h"
+#include "recovery/emergency_save.h"
 
 void enterEditor(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
@@ -57,8 +58,11 @@ void keyLoop(Editor& ed) {
 }
 
 void runEditor(Editor& ed) {
-    // A picture opened from the title screen starts with no history.
+    // A picture opened from the title screen starts with no history, and as
+    // its file holds it: until it changes, there is nothing a crash could lose.
     ed.history.clear();
+    ed.state.savedPage = ed.document;
+    prepareCrashCopy(ed, emergencyHomeDirectory());
     enterEditor(ed);
     keyLoop(ed);
 }

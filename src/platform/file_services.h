@@ -2,11 +2,23 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 // One 80-byte record of a picture file.
 using Record = std::array<std::uint8_t, 80>;
+
+// What tells one version of a file from another: a save by another program
+// changes at least one of these.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
 
 // A picture file opened for loading.
 class RecordReader {
@@ -40,4 +52,7 @@ public:
     virtual std::unique_ptr<RecordReader> openForReading(const std::string& name) = 0;
     // Opens a picture for saving; see RecordWriter.
     virtual std::unique_ptr<RecordWriter> openForWriting(const std::string& name) = 0;
+    // The stamp of the file `name` (a link followed), or none when there is
+    // no such file.
+    virtual std::optional<FileStamp> stampOf(const std::string& name) = 0;
 };

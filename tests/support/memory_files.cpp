@@ -94,3 +94,13 @@ std::string pictureBytes(const std::map<int, std::string>& lines) {
     for (const auto& [n, text] : lines) bytes.replace(static_cast<std::size_t>(n - 1) * 80, text.size(), text);
     return bytes;
 }
+
+std::optional<FileStamp> MemoryFiles::stampOf(const std::string& name) {
+    const auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    FileStamp stamp;
+    stamp.inode = std::hash<std::string>{}(name);
+    stamp.size = it->second.size();
+    stamp.modifiedNanoseconds = static_cast<std::int64_t>(std::hash<std::string>{}(it->second));
+    return stamp;
+}

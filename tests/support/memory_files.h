@@ -28,6 +28,8 @@ public:
     std::vector<std::string> listPictureFiles() override;
     std::unique_ptr<RecordReader> openForReading(const std::string& name) override;
     std::unique_ptr<RecordWriter> openForWriting(const std::string& name) override;
+    // Told from the name and the bytes: any change of a file changes it.
+    std::optional<FileStamp> stampOf(const std::string& name) override;
 };
 
 // A page-sized file content: record n holds line n.

@@ -26,7 +26,7 @@ public:
     // typed while the terminal is too small for the screen are dropped: no
     // one sees what they would do. A stop from outside (SIGTSTP) puts the
     // terminal back first, and the continued program takes it again and
-    // redraws everything. Throws KeyboardClosed on SIGHUP, SIGTERM, SIGINT,
+    // redraws everything. Throws KeyboardClosed on a signal that ends the program,
     // end of input or a read error.
     KeyCode waitKey() override;
     // Brings the terminal up to date and takes a key already typed, if any.
