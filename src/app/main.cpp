@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "app/startup.h"
+#include "app/guarded_run.h"
 #include "core/editor.h"
 #include "platform/disk_files.h"
 #include "platform/message_text.h"
@@ -16,14 +16,6 @@ namespace {
 
 // A line on standard error, its control characters shown, not obeyed.
 void complain(const std::string& line) { std::fprintf(stderr, "%s\n", escapedForMessage(line).c_str()); }
-
-// Keeps the open page, and says on standard error (after the terminal is
-// back) where it went or why it could not be kept.
-void keepOpenPage(Editor& editor, TerminalConsole& console) {
-    const EmergencyCopy copy = saveEmergencyCopy(editor, emergencyHomeDirectory());
-    console.restore();
-    if (const std::string report = emergencyCopyReport(copy); !report.empty()) complain(report);
-}
 
 }  // namespace
 
@@ -38,21 +30,20 @@ int main() {
         DiskFiles files;
         SystemPrinter printer(printerDestination(std::getenv(printerVariable)));
         Editor editor(console, files, printer);
-        try {
-            runProgram(editor);
-        } catch (const KeyboardClosed& closed) {
-            keepOpenPage(editor, console);
-            return closed.signal != 0 ? 128 + closed.signal : 1;
-        } catch (const std::exception& error) {
-            // Whatever went wrong, the open page is kept beside its file.
-            keepOpenPage(editor, console);
-            complain(std::string("vellora: ") + error.what());
-            return 1;
-        }
+        // Whatever ends the run, the open page is kept before the terminal
+        // is given back, and what is said about it follows on the shell's screen.
+        const RunEnd end = runKeepingThePage(editor, emergencyHomeDirectory());
         console.restore();
-        return 0;
+        for (const std::string& message : end.messages) complain(message);
+        return end.status;
     } catch (const std::exception& error) {
         complain(std::string("vellora: ") + error.what());
+        return 1;
+    } catch (const ControlFlow& escaped) {
+        complain(std::string("vellora: ") + escaped.what());
+        return 1;
+    } catch (...) {
+        complain("vellora: an unknown exception");
         return 1;
     }
 }

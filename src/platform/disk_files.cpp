@@ -14,18 +14,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/emergency_file.h"
 #include "platform/failure.h"
+#include "platform/write_all.h"
 
-// A writer of a file's bytes at their places; a record is its 80 bytes at
-// its place in the file.
-class ByteWriter : public RecordWriter {
-public:
-    virtual void writeAt(std::string_view bytes, off_t offset) = 0;
-    void writeRecord(int n, const Record& record) override {
-        writeAt(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()),
-                static_cast<off_t>(n - 1) * 80);
-    }
-};
+void ByteWriter::writeRecord(int n, const Record& record) {
+    writeAt(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()), static_cast<off_t>(n - 1) * 80);
+}
 
 namespace {
 
@@ -57,17 +52,11 @@ std::string readFrom(int fd, off_t offset) {
     return out;
 }
 
-void writeAll(int fd, const void* data, std::size_t size, off_t offset) {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t put = pwrite(fd, p, size, offset);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            fail("write");
-        }
-        p += put;
-        size -= static_cast<std::size_t>(put);
-        offset += put;
+// Writes all of `bytes` at `offset` of the file; throws when a write fails.
+void writeAllAt(int fd, std::string_view bytes, off_t offset) {
+    if (const int error = writeAll(fd, bytes, &offset)) {
+        errno = error;
+        fail("write");
     }
 }
 
@@ -124,11 +113,11 @@ public:
         if (!committed_) ::unlink(temporary_.c_str());
     }
     void writeAt(std::string_view bytes, off_t offset) override {
-        writeAll(fd_.get(), bytes.data(), bytes.size(), offset);
+        writeAllAt(fd_.get(), bytes, offset);
     }
     void commit() override {
         // Bytes past record 88 of the old file stay as they were.
-        if (!tail_.empty()) writeAll(fd_.get(), tail_.data(), tail_.size(), 88 * 80);
+        if (!tail_.empty()) writeAllAt(fd_.get(), tail_, 88 * 80);
         if (fsync(fd_.get()) != 0) fail("sync");
         if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail("rename");
         committed_ = true;
@@ -175,7 +164,7 @@ public:
             errno = error;
             fail("write");
         }
-        writeAll(fd_.get(), content_.data(), content_.size(), 0);
+        writeAllAt(fd_.get(), content_, 0);
         if (truncate_ && ftruncate(fd_.get(), static_cast<off_t>(content_.size())) != 0) fail("truncate");
         if (fsync(fd_.get()) != 0) fail("sync");
     }
@@ -193,16 +182,10 @@ constexpr std::size_t temporaryRandomLength = 6;
 
 // When this program started: a new copy older than that was left by a save
 // that never ended (killed, the machine down), as no running save's can be.
-const timespec programStart = [] {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return now;
-}();
+// Whole seconds: file times run on a coarser clock than this one.
+const time_t programStart = time(nullptr);
 
-bool olderThanProgram(const timespec& time) {
-    return time.tv_sec < programStart.tv_sec ||
-           (time.tv_sec == programStart.tv_sec && time.tv_nsec < programStart.tv_nsec);
-}
+bool olderThanProgram(const timespec& time) { return time.tv_sec < programStart; }
 
 // Removes the new copies of `base` in `directory` that saves which never
 // ended left there: only regular files of this user, older than this program.
@@ -349,12 +332,23 @@ std::optional<FileStamp> DiskFiles::stampOf(const std::string& name) {
                      static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
 }
 
+std::string DiskFiles::writeEmergencyCopy(const std::string& base, const std::string& picture,
+                                          std::string_view bytes) {
+    const int number = emergency_file::write(base.c_str(), bytes.data(), bytes.size(), emergency_file::modeFor(picture));
+    if (number < 0) fail(base);
+    return emergency_file::nameOf(base, number);
+}
+
+std::string DiskFiles::findEmergencyCopy(const std::string& base) { return emergency_file::findExisting(base); }
+
 std::string DiskFiles::temporaryPattern(const std::string& name) {
     const auto slash = name.rfind('/');
     const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
     return name.substr(0, baseStart) + "." + name.substr(baseStart) + std::string(temporaryMark) +
            std::string(temporaryRandomLength, 'X');
 }
+
+std::unique_ptr<ByteWriter> DiskFiles::openWholeFile(const std::string& name) { return openWriter(name, false); }
 
 int DiskFiles::makeTemporary(std::string& pattern) { return mkostemp(pattern.data(), O_CLOEXEC); }
 

@@ -7,24 +7,36 @@
 
 #include "platform/file_services.h"
 
-class ByteWriter;
+// A writer of a file's bytes at their places; a record is its 80 bytes at
+// its place in the file. Nothing is in the file's place before commit.
+class ByteWriter : public RecordWriter {
+public:
+    virtual void writeAt(std::string_view bytes, off_t offset) = 0;
+    void writeRecord(int n, const Record& record) override;
+};
 
 // The file services on the POSIX file system, relative to the current
 // directory. A save writes a new copy beside the picture and renames it into
 // place; where the directory takes no new file, or the picture has other hard
 // links that must keep seeing it, the save writes the file in place instead,
 // once the whole new picture is in memory and the disk has room for all of it.
+// A writer it opens calls back into it: the DiskFiles must outlive its writers.
 class DiskFiles : public FileServices {
 public:
     std::vector<std::string> listPictureFiles() override;
     std::unique_ptr<RecordReader> openForReading(const std::string& name) override;
     std::unique_ptr<RecordWriter> openForWriting(const std::string& name) override;
     std::optional<FileStamp> stampOf(const std::string& name) override;
+    std::string writeEmergencyCopy(const std::string& base, const std::string& picture,
+                                   std::string_view bytes) override;
+    std::string findEmergencyCopy(const std::string& base) override;
 
     // Replaces the file `name` by `bytes` as a save replaces a picture (a
     // symbolic link is followed), the file ending with the new bytes. Throws
     // ServiceFailure, leaving the old file.
     void replaceWholeFile(const std::string& name, std::string_view bytes);
+    // The same replacement written in pieces, for bytes made a piece at a time.
+    std::unique_ptr<ByteWriter> openWholeFile(const std::string& name);
 
     // What a save's new copy of `name` is called while it is written: a
     // hidden name beside it that says whose it is, six random characters at

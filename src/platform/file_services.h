@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One 80-byte record of a picture file.
@@ -55,4 +56,13 @@ public:
     // The stamp of the file `name` (a link followed), or none when there is
     // no such file.
     virtual std::optional<FileStamp> stampOf(const std::string& name) = 0;
+    // Writes `bytes` as an emergency copy of the picture `picture`: a new
+    // file named `base`, or where that name is taken `base.1`, `base.2`, ...,
+    // never replacing a file nor going through a link, with the picture's
+    // permission bits. Returns the name written; throws ServiceFailure.
+    virtual std::string writeEmergencyCopy(const std::string& base, const std::string& picture,
+                                           std::string_view bytes) = 0;
+    // The first existing emergency copy of `base` (see writeEmergencyCopy),
+    // the lowest number first; "" when there is none.
+    virtual std::string findEmergencyCopy(const std::string& base) = 0;
 };

@@ -13,8 +13,9 @@ void appendByte(std::string& out, unsigned char byte) {
 }
 
 void appendCodePoint(std::string& out, std::uint32_t code) {
+    constexpr char capitalDigits[] = "0123456789ABCDEF";
     out += "U+";
-    for (int shift = 12; shift >= 0; shift -= 4) out += hexDigits[(code >> shift) & 0xf];
+    for (int shift = 12; shift >= 0; shift -= 4) out += capitalDigits[(code >> shift) & 0xf];
 }
 
 // C1 codes (an 8-bit CSI among them) and the characters that turn the

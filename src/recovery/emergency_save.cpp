@@ -1,13 +1,12 @@
 #include "recovery/emergency_save.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include "core/editor.h"
 #include "platform/crash_copy.h"
 #include "platform/emergency_file.h"
+#include "platform/failure.h"
 
 namespace {
 
@@ -34,11 +33,14 @@ std::string absolute(const std::string& name) {
 }
 
 // Writes the page as a new copy of `base`; the failure's reason, or nothing.
-std::string writeCopy(const Editor& ed, const std::string& base, mode_t mode, std::string& savedTo) {
-    const int number = emergency_file::write(base.c_str(), ed.document.bytes(), Document::byteCount, mode);
-    if (number < 0) return base + ": " + std::strerror(errno);
-    savedTo = emergency_file::nameOf(base, number);
-    return {};
+std::string writeCopy(Editor& ed, const std::string& base, std::string& savedTo) {
+    try {
+        const std::string_view page(reinterpret_cast<const char*>(ed.document.bytes()), Document::byteCount);
+        savedTo = ed.files.writeEmergencyCopy(base, ed.state.outputFileName, page);
+        return {};
+    } catch (const ServiceFailure& failure) {
+        return failure.what();
+    }
 }
 
 }  // namespace
@@ -52,10 +54,9 @@ EmergencyCopy saveEmergencyCopy(Editor& ed, const std::string& homeDirectory) {
         return copy;
     }
     const CopyPlaces places = placesFor(ed.state.outputFileName, homeDirectory);
-    const mode_t mode = emergency_file::modeFor(ed.state.outputFileName);
-    copy.reasons = writeCopy(ed, places.beside, mode, copy.savedTo);
+    copy.reasons = writeCopy(ed, places.beside, copy.savedTo);
     if (copy.reasons.empty() || places.inHome.empty()) return copy;
-    const std::string reason = writeCopy(ed, places.inHome, mode, copy.savedTo);
+    const std::string reason = writeCopy(ed, places.inHome, copy.savedTo);
     if (reason.empty())
         copy.reasons.clear();
     else
@@ -86,12 +87,12 @@ void prepareCrashCopy(Editor& ed, const std::string& homeDirectory) {
                     emergency_file::modeFor(ed.state.outputFileName));
 }
 
-std::string existingEmergencyCopy(const Editor& ed, const std::string& homeDirectory) {
+std::string existingEmergencyCopy(Editor& ed, const std::string& homeDirectory) {
     if (ed.state.outputFileName.empty()) return {};
     const CopyPlaces places = placesFor(ed.state.outputFileName, homeDirectory);
-    if (std::string found = emergency_file::findExisting(places.beside); !found.empty()) return found;
+    if (std::string found = ed.files.findEmergencyCopy(places.beside); !found.empty()) return found;
     if (places.inHome.empty()) return {};
-    std::string found = emergency_file::findExisting(places.inHome);
+    std::string found = ed.files.findEmergencyCopy(places.inHome);
     if (found.empty()) return {};
     // In the home directory: named from there, so that it is told apart.
     return "~/" + fs::path(found).filename().string();

@@ -34,4 +34,4 @@ void prepareCrashCopy(Editor& ed, const std::string& homeDirectory);
 
 // An emergency copy of the picture being opened (of its output name, beside
 // it or in `homeDirectory`), as the title screen names it; "" when there is none.
-std::string existingEmergencyCopy(const Editor& ed, const std::string& homeDirectory);
+std::string existingEmergencyCopy(Editor& ed, const std::string& homeDirectory);

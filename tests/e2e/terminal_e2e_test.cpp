@@ -44,18 +44,24 @@ protected:
 
     // From the input-name prompt to the editor: names, then a key at the hint.
     static void openPicture(Pane& pane, const std::string& name) {
+        ASSERT_TRUE(e2e::openPicture(pane, name)) << pane.screen();
+    }
+
+    // From the input-name prompt to the end of a program started with
+    // `exitStatus` after it: the access code, then a key.
+    static void endProgram(Pane& pane) {
         ASSERT_TRUE(pane.waitForText("Input Vellora File")) << pane.screen();
-        pane.type(name);
+        pane.type("ZUV8061");
         pane.press("Enter");
-        ASSERT_TRUE(pane.waitForText("Output Vellora File")) << pane.screen();
-        pane.press("Enter");
-        ASSERT_TRUE(pane.waitForText("Hit return to Continue")) << pane.screen();
-        pane.press("Enter");
-        ASSERT_TRUE(pane.waitUntil([&] { return pane.row(25).find("vorn") != std::string::npos; })) << pane.screen();
+        ASSERT_TRUE(pane.waitForText("Hit any key")) << pane.screen();
+        pane.press("x");
+        ASSERT_TRUE(pane.waitForText("exit status 0")) << pane.screen();
     }
 
     fs::path dir_;
     const std::string program_ = VELLORA_BINARY;
+    // Runs the program and then shows its exit status, keeping the pane.
+    const std::string exitStatus_ = program_ + "; echo \"exit status $?\"; exec sleep 60";
 };
 
 TEST_F(EndToEnd, TitleScreenListsThePictures) {
@@ -247,6 +253,7 @@ TEST_F(EndToEnd, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
     EXPECT_EQ(pane.format("alternate_on"), "0");
     EXPECT_EQ(pane.format("mouse_button_flag"), "0");
     EXPECT_EQ(pane.format("mouse_sgr_flag"), "0");
+    EXPECT_EQ(pane.format("keypad_flag"), "0");
     EXPECT_EQ(pane.screen().find("vorn"), std::string::npos) << pane.screen();
 
     pane.type("fg");
@@ -255,9 +262,25 @@ TEST_F(EndToEnd, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
     EXPECT_EQ(pane.format("alternate_on"), "1");
     EXPECT_EQ(pane.format("mouse_button_flag"), "1");
     EXPECT_EQ(pane.format("mouse_sgr_flag"), "1");
+    EXPECT_EQ(pane.format("keypad_flag"), "1");
     EXPECT_NE(pane.row(25).find("vorn"), std::string::npos) << pane.screen();
     pane.type("!");  // one key, no Enter: the terminal is raw again
     EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
+}
+
+// tmux passes the keypad's application mode on and then sends SS3 forms for
+// the keypad: Enter is Enter, the digits and signs are typed, and the mode is
+// given back at the end.
+TEST_F(EndToEnd, TheKeypadInApplicationModeTypesAndEnters) {
+    Pane pane(dir_, exitStatus_);
+    openPicture(pane, "KEYPAD");
+    EXPECT_EQ(pane.format("keypad_flag"), "1");
+    pane.press("KP1 KP. KP+ KPEnter KP9 KP*");
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(2) == "9*"; })) << pane.screen();
+    EXPECT_EQ(pane.row(1), "1.+");
+    pane.press("End");
+    endProgram(pane);
+    EXPECT_EQ(pane.format("keypad_flag"), "0");
 }
 
 TEST_F(EndToEnd, APrintoutGoesToTheCommandTheVariableNames) {
@@ -290,7 +313,7 @@ std::string mouseReport(int buttons, int row, int column, char final = 'M') {
 }
 
 TEST_F(EndToEnd, TheMouseClicksTurnsTheViewAndDrawsAndIsGivenBackAtTheEnd) {
-    Pane pane(dir_, program_ + "; echo \"exit status $?\"; exec sleep 60");
+    Pane pane(dir_, exitStatus_);
     openPicture(pane, "MOUSE");
     EXPECT_EQ(pane.format("mouse_button_flag"), "1");
     EXPECT_EQ(pane.format("mouse_sgr_flag"), "1");
@@ -314,11 +337,7 @@ TEST_F(EndToEnd, TheMouseClicksTurnsTheViewAndDrawsAndIsGivenBackAtTheEnd) {
     pane.press("End");
     ASSERT_TRUE(pane.waitForText("Input Vellora File")) << pane.screen();
     EXPECT_EQ(readFile(dir_ / "MOUSE.IMG").substr(80, 6), " \xc4\xc4\xc4\xc4\xbf");
-    pane.type("ZUV8061");
-    pane.press("Enter");
-    ASSERT_TRUE(pane.waitForText("Hit any key")) << pane.screen();
-    pane.press("x");
-    ASSERT_TRUE(pane.waitForText("exit status 0")) << pane.screen();
+    endProgram(pane);
     EXPECT_EQ(pane.format("mouse_button_flag"), "0");
     EXPECT_EQ(pane.format("mouse_sgr_flag"), "0");
 }

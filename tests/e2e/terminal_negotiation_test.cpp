@@ -148,7 +148,8 @@ TEST(TerminalNegotiation, KittyKeyboardIsUsedOnlyWhereTheTerminalAnswersForIt) {
         }
         ASSERT_NE(mainScreen, std::string::npos);
         const std::string ending = out.substr(out.rfind("\x1b[0m", mainScreen));
-        for (const char* restore : {"\x1b[0 q", "\x1b[?25h", "\x1b[?1036r"})
+        EXPECT_NE(out.find("\x1b="), std::string::npos) << "the keypad in application mode";
+        for (const char* restore : {"\x1b[0 q", "\x1b[?25h", "\x1b[?1036r", "\x1b>"})
             EXPECT_NE(ending.find(restore), std::string::npos) << ::testing::PrintToString(ending);
     }
 }

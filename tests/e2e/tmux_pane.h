@@ -48,4 +48,8 @@ private:
     std::filesystem::path socket_;
 };
 
+// From the input-name prompt into the editor: `name`, the output name left
+// empty, a key at the hint. False when a step's screen did not come.
+bool openPicture(Pane& pane, const std::string& name);
+
 }  // namespace e2e

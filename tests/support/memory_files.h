@@ -30,6 +30,9 @@ public:
     std::unique_ptr<RecordWriter> openForWriting(const std::string& name) override;
     // Told from the name and the bytes: any change of a file changes it.
     std::optional<FileStamp> stampOf(const std::string& name) override;
+    std::string writeEmergencyCopy(const std::string& base, const std::string& picture,
+                                   std::string_view bytes) override;
+    std::string findEmergencyCopy(const std::string& base) override;
 };
 
 // A page-sized file content: record n holds line n.

@@ -146,6 +146,11 @@ std::optional<Named> letterKey(char final) {
     }
 }
 
+// The keypad in application mode with Num Lock on sends SS3 and a letter for
+// the characters on its keys (VT220 numbering: SS3 p is 0 ... SS3 y is 9).
+constexpr std::string_view applicationKeypadFinals = "pqrstuvwxynkmjoXl";
+constexpr std::string_view applicationKeypadCharacters = "0123456789.+-*/=,";
+
 }  // namespace
 
 void KeyDecoder::feed(std::string_view bytes) {
@@ -409,6 +414,8 @@ KeyDecoder::Step KeyDecoder::decodeSs3(std::string_view in) {
         named(*key, modifiers);
     else if (final == 'M')
         named(Named::enter, modifiers);  // keypad Enter
+    else if (const auto at = applicationKeypadFinals.find(final); at != std::string_view::npos)
+        character(static_cast<unsigned char>(applicationKeypadCharacters[at]), modifiers);
     else
         emit(other);
     return {Step::Kind::done, i + 1};

@@ -16,11 +16,14 @@
 namespace {
 
 // The alternate screen; xterm's Alt key sends ESC first (saved, to be put
-// back as it was); the steady block cursor.
+// back as it was); the steady block cursor; the keypad in application mode,
+// so that its Enter is told from Ctrl-J (alacritty sends byte 0a for it
+// otherwise).
 constexpr std::string_view startSequence =
     "\x1b[?1049h"
     "\x1b[?1036s\x1b[?1036h"
-    "\x1b[2 q";
+    "\x1b[2 q"
+    "\x1b=";
 // The queries for the kitty keyboard protocol and the device attributes,
 // which every terminal answers.
 constexpr std::string_view queries = "\x1b[?u\x1b[c";
@@ -31,12 +34,13 @@ constexpr std::string_view mouseOff = "\x1b[?1006l\x1b[?1002l";
 constexpr std::string_view kittyPush = "\x1b[>1u";
 constexpr std::string_view kittyPop = "\x1b[<u";
 // Colours, the terminal's own cursor shape, a visible cursor, xterm's Alt
-// mode as it was, the main screen.
+// mode as it was, the keypad in numeric mode, the main screen.
 constexpr std::string_view endSequence =
     "\x1b[0m"
     "\x1b[0 q"
     "\x1b[?25h"
     "\x1b[?1036r"
+    "\x1b>"
     "\x1b[?1049l";
 // How long start-up waits for the device attributes at most.
 constexpr std::chrono::milliseconds answerWait{100};

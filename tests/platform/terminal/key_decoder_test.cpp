@@ -140,6 +140,12 @@ const std::vector<Case> cases = {
     {{"\x1b[57399u\x1b[57408u\x1b[57409u\x1b[57410u\x1b[57411u\x1b[57412u\x1b[57413u\x1b[57415u"}, false,
      {t('0'), t('9'), t('.'), t('/'), t('*'), t('-'), t('+'), t('=')}},
     {{"\x1b[57424;3u\x1b[57419;3u\x1b[57423;5u\x1b[57400;3u"}, false, {t(1), t(8), x(119), x(120)}},
+    // The keypad in application mode with Num Lock on: Enter, the digits and
+    // the signs are the typed keys; its cursor keys are the cursor pad's.
+    {{"\x1bOM\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy"}, false,
+     {t(13), t('0'), t('1'), t('2'), t('3'), t('4'), t('5'), t('6'), t('7'), t('8'), t('9')}},
+    {{"\x1bOn\x1bOk\x1bOm\x1bOj\x1bOo\x1bOX\x1bOl"}, false, {t('.'), t('+'), t('-'), t('*'), t('/'), t('='), t(',')}},
+    {{"\x1bOA\x1bOH\x1b[5~\x1bOE\x1b[2~"}, false, {x(72), x(71), x(73), x(76), x(82)}},
     // F11 and F12 with their modifiers are the PC's codes 133-140.
     {{"\x1b[23~\x1b[24~\x1b[23;2~\x1b[24;2~\x1b[23;5~\x1b[24;5~\x1b[23;3~\x1b[24;3~"}, false,
      {x(133), x(134), x(135), x(136), x(137), x(138), x(139), x(140)}},
@@ -148,7 +154,7 @@ const std::vector<Case> cases = {
     // whole keys of their own that do nothing, so a wait for any key ends.
     {{"\x1b[99~x"}, false, {x(254), t('x')}},
     {{"\x1b[1;2P\x1b[25;2~\x1b[57376u"}, false, {x(84), x(84), x(254)}},
-    {{"\x1b[1;5Z\x1bOj\x1b[12;34;56;78;90;12;34;56;78;90;12;34;56;78;90;12;34;56;78;90z" "d"}, false,
+    {{"\x1b[1;5Z\x1bOz\x1b[12;34;56;78;90;12;34;56;78;90;12;34;56;78;90;12;34;56;78;90z" "d"}, false,
      {x(148), x(254), x(254), t('d')}},
     {{"\x1b[1;5\x1b[B"}, false, {x(254), x(80)}},
     {{"\x1b[[Z"}, false, {x(254)}},
