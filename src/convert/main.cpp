@@ -1,10 +1,13 @@
 // vellora-convert: pictures to UTF-8 text, PNG and PDF, text back into
 // pictures, and printouts as the pages a printer would make.
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 
 #include "convert/command_line.h"
 #include "convert/convert.h"
+#include "convert/convert_each.h"
 #include "convert/convert_error.h"
 #include "platform/message_text.h"
 
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
             std::cout << "vellora-convert " VELLORA_VERSION "\n";
             return 0;
         }
+        if (!line.inputs.empty()) return convertEach(line, std::cerr, isatty(STDERR_FILENO) == 1);
         convert(line.request);
         return 0;
     } catch (const UsageError& e) {

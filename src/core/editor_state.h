@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/document.h"
+#include "core/place.h"
 #include "platform/file_services.h"
 
 // Line mode (Ctrl-T): off, or the arrows draw single or double lines.
@@ -12,6 +13,9 @@ enum class LineMode : std::uint8_t { off, single, doubled };
 // The editor's state for the whole run of the program.
 struct EditorState {
     int topLine = 1;  // page line shown on screen row 1, 1 to 65
+    // The cursor's cell on the page, always on a line the view shows
+    // (topLine to topLine + 23); the screen's cursor is set from it.
+    PagePlace cursor;
     bool graphicMode = false;
     LineMode lineMode = LineMode::off;
     bool blockMode = false;

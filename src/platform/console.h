@@ -25,6 +25,15 @@ public:
     // loop asks for mouse reports; every other wait takes keys alone, so a
     // click there does nothing. A console without a mouse delivers keys.
     virtual InputEvent waitInput() { return waitKey(); }
+    // Waits until `fd` is ready for `events` (poll()'s POLLOUT or POLLIN) or
+    // a key is pressed, whichever comes first: the key, taken, or nothing
+    // once the descriptor is ready. A descriptor in error or hung up counts
+    // as ready, so that the next call on it tells what went wrong. Mouse
+    // reports are passed over.
+    virtual std::optional<KeyCode> waitKeyOr(int fd, short events) = 0;
+    // Forgets what the display is believed to show: the next time the
+    // screen is brought up to date, every cell is sent again.
+    virtual void repaintAll() {}
 
 private:
     ScreenBuffer screen_;

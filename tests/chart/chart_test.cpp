@@ -6,6 +6,7 @@
 
 #include "support/session.h"
 #include "support/view_check.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::vector<int> formNumbers(const ChartParameters& p) {
 
 // The view rebuilt from the page, normal colours and the cursor back, visible.
 void expectBackOnThePage(Session& s, int row, int column) {
-    expectView(s, Redrawn::wholeScreen, row, column);
+    expectView(s);
     EXPECT_EQ(s.screen().cursorRow(), row);
     EXPECT_EQ(s.screen().cursorColumn(), column);
     EXPECT_TRUE(s.screen().cursorVisible());
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "C-F9 Enter Enter \"30\" \"10\" \"1\" Enter \"50\" Enter "
                 "C-F9 Enter Enter Enter Enter \"1\" Enter \"40000\" Enter Enter", 3, firstValue, 50},
         Refusal{"values outside the parameter range", 21, 9,
-                "C-F9 Enter Enter Enter Enter \"1\" Enter \"40000\" Enter \"1e9\" Enter \"-32769\" Enter \"32767\" Enter", 4, firstValue, 32767}));
+                "C-F9 Enter Enter Enter Enter \"1\" Enter \"40000\" Enter \"1e9\" Enter \"-32769\" Enter \"32767\" Enter", 4, firstValue, 32767}),
+    NamedAsPrinted());
 
 TEST(Chart, ARefusedCountDoesNotChangeTheStoredCount) {
     ChartSession c;
@@ -308,7 +310,7 @@ TEST(ChartV, BeforeAnyChartOnlyBeeps) {
     s.at(5, 7);
     s.press("C-F8 Down");
     EXPECT_EQ(s.screen().beeps(), 1u);
-    expectView(s, Redrawn::nothing, 5, 7);
+    expectView(s);
     EXPECT_EQ(s.screen().cursorRow(), 6);  // the next key is the editor's again
     EXPECT_EQ(s.screen().cursorColumn(), 7);
 }

@@ -3,6 +3,7 @@
 #include "core/view.h"
 #include "support/session.h"
 #include "support/view_check.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST_P(SearchPlacement, ViewAndCursorGoToTheMatch) {
     Session s;
     s.put(p.matchLine, p.matchColumn, "needle");
     s.enter();
-    s.ed.state.topLine = p.topLine;
-    redrawScreen(s.ed);
+    showFrom(s.ed, p.topLine);
+    drawViewAndRuler(s.ed);
     s.at(1, 1);
     s.press("C-s \"needle\" Enter");
     EXPECT_EQ(where(s), (Where{p.wantTopLine, p.wantRow, p.matchColumn}));
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{1, 30, 1, 30, 1},    //
                       Placement{1, 65, 3, 65, 1},    // the last top line there is
                       Placement{1, 80, 12, 65, 16},  // near the end: the last 24 lines show
-                      Placement{1, 88, 70, 65, 24}));
+                      Placement{1, 88, 70, 65, 24}),
+    NamedAsPrinted());
 
 TEST(Search, SkipsTheMatchUnderTheCursorAndStepsThroughTheRestWithCtrlN) {
     Session s;
@@ -168,7 +170,7 @@ TEST(Search, AnEchoThatWroteOnTheViewIsWipedOut) {
         s.enter();
         s.press("C-s chr:30 \"8\" Enter");
         EXPECT_EQ(where(s), found ? (Where{1, 5, 10}) : (Where{1, 1, 1}));
-        expectView(s, Redrawn::wholeScreen, 1, 1);
+        expectView(s);
         expectRulerShown(s);
     }
 }
@@ -178,7 +180,7 @@ TEST(Search, AnEchoOnTheViewIsWipedOutEvenWhenBackspaceTookItsCodeOut) {
     fillDistinct(s);
     s.enter();
     s.press("C-n chr:30 chr:8 \"%\" Enter");  // the text is "%", the % was echoed on row 24
-    expectView(s, Redrawn::wholeScreen, 1, 1);
+    expectView(s);
     expectRulerShown(s);
 }
 

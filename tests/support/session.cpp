@@ -14,6 +14,7 @@ void Session::enter() {
 }
 
 void Session::at(int row, int column) {
+    placeCursor(ed, row, column);
     screen().locate(row, column);
     screen().showCursor(true);
 }

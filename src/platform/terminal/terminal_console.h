@@ -33,11 +33,19 @@ public:
     std::optional<KeyCode> pollKey() override;
     // As waitKey, and mouse reports too.
     InputEvent waitInput() override;
+    // As waitKey, or until `fd` is ready for `events`.
+    std::optional<KeyCode> waitKeyOr(int fd, short events) override;
+    // The renderer forgets what the terminal shows; the next wait repaints it.
+    void repaintAll() override { renderer_.invalidate(); }
     // Puts the terminal back as it was; later calls do nothing.
     void restore();
 
 private:
     void negotiateKeyboard();
+    void takeSignals();
+    // The next key (with mouse reports when `withMouse`), or nothing once
+    // `fd` (-1: none) is ready for `events`.
+    std::optional<InputEvent> waitEvent(int fd, short events, bool withMouse);
     void takeTerminal();
     void suspend();
     void readSize();
