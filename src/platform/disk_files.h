@@ -30,6 +30,7 @@ public:
     std::string writeEmergencyCopy(const std::string& base, const std::string& picture,
                                    std::string_view bytes) override;
     std::string findEmergencyCopy(const std::string& base) override;
+    std::unique_ptr<FileWriter> openForReplacing(const std::string& name) override;
 
     // Replaces the file `name` by `bytes` as a save replaces a picture (a
     // symbolic link is followed), the file ending with the new bytes. Throws

@@ -33,6 +33,8 @@ public:
     std::string writeEmergencyCopy(const std::string& base, const std::string& picture,
                                    std::string_view bytes) override;
     std::string findEmergencyCopy(const std::string& base) override;
+    // Counts as a writing open, and takes the same open and commit faults.
+    std::unique_ptr<FileWriter> openForReplacing(const std::string& name) override;
 };
 
 // A page-sized file content: record n holds line n.
