@@ -23,6 +23,9 @@ struct EditorState {
     std::string outputFileName;
     // Loading inputFileName was given up: the page holds less than the file.
     bool inputPartlyLoaded = false;
+    // A notice on row 25 until the next key (what Ctrl-Ins copied); empty
+    // when there is none.
+    std::string statusNotice;
 };
 
 // The left mouse button as the editor last saw it: held since a press on

@@ -115,3 +115,31 @@ Document textToPicture(std::string_view text, const TextImport& how) {
     }
     return page;
 }
+
+std::vector<std::vector<std::uint8_t>> textToCodeLines(std::string_view text, const TextImport& how,
+                                                       TextImportReport* report) {
+    std::vector<std::vector<std::uint8_t>> lines(1);
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            i += text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+            if (i < text.size()) lines.emplace_back();
+            continue;
+        }
+        std::vector<std::uint8_t>& codes = lines.back();
+        if (text[i] == '\t') {
+            codes.resize((codes.size() / 8 + 1) * 8, ' ');
+            ++i;
+            continue;
+        }
+        const auto d = cp437::decodeUtf8(text, i);
+        std::optional<std::uint8_t> code = d ? cp437::fromUnicode(d->character) : std::nullopt;
+        if (!code) {
+            if (report) ++report->unmapped;
+            code = cp437::fromUnicode(how.replacement.value_or(U'?'));
+        }
+        codes.push_back(*code);
+        i += d ? d->length : 1;
+    }
+    if (text.empty()) lines.clear();
+    return lines;
+}

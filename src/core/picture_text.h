@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/document.h"
 
@@ -27,3 +28,16 @@ struct TextImport {
 // or LF line ends, lines padded with blanks. Throws PictureTextError naming the
 // line (and column) of text that does not fit or has no glyph.
 Document textToPicture(std::string_view text, const TextImport& how);
+
+// What reading a text met on the way.
+struct TextImportReport {
+    int lookalikes = 0;
+    std::vector<char32_t> firstLookalikes;
+    int unmapped = 0;
+};
+
+// The codes of each line of a UTF-8 text: CR LF, CR and LF end lines, tabs go
+// to the next multiple of 8 columns; a character without a code becomes
+// how.replacement and is counted in report->unmapped.
+std::vector<std::vector<std::uint8_t>> textToCodeLines(std::string_view text, const TextImport& how,
+                                                       TextImportReport* report = nullptr);

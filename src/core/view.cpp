@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/editor.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -141,10 +142,26 @@ void refreshStatus(Editor& ed) {
     std::snprintf(number, sizeof number, "%2d", ed.state.topLine + row - 1);
     screen.locate(25, 1);
     screen.printGlyphs(number);
+    if (!ed.state.statusNotice.empty()) {
+        screen.setColor(15, 0);
+        screen.locate(25, statusNoticeColumn);
+        screen.printGlyphs(ed.state.statusNotice);
+    }
     screen.setColor(7, 0);
     screen.locate(row, column);
     screen.showCursor(true);
     ed.state.markerColumn = column;
+}
+
+void showStatusNotice(Editor& ed, std::string_view notice) {
+    // Row 25 has room up to column 79; the notice is written as it is shown.
+    ed.state.statusNotice = cp437::fromUtf8OrQuestionMarks(notice).substr(0, 80 - statusNoticeColumn);
+}
+
+void endStatusNotice(Editor& ed) {
+    if (ed.state.statusNotice.empty()) return;
+    ed.state.statusNotice.clear();
+    restoreStatusRow(ed, ed.screen().cursorRow(), ed.screen().cursorColumn());
 }
 
 void scrollViewDown(Editor& ed) {

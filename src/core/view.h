@@ -25,8 +25,15 @@ KeyCode promptKey(Editor& ed, std::string_view prompt);
 // The line-mode indicator: what it shows and its first column.
 std::string lineModeIndicator(const Editor& ed);
 constexpr int lineModeIndicatorColumn = 76;
-// The line number and the column marker for the cursor's position.
+// The line number and the column marker for the cursor's position, and a
+// status notice over the ruler while there is one.
 void refreshStatus(Editor& ed);
+// A notice on row 25 from this column (beside the line number), in bright
+// white, until the next key.
+constexpr int statusNoticeColumn = 4;
+void showStatusNotice(Editor& ed, std::string_view notice);
+// The key after a notice came: the ruler back on row 25, the cursor kept.
+void endStatusNotice(Editor& ed);
 // The view one line down, the cursor at the start of row 24.
 void scrollViewDown(Editor& ed);
 // The cursor's row rewritten from its page line.

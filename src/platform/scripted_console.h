@@ -1,5 +1,8 @@
 #pragma once
 #include <deque>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/console.h"
@@ -14,6 +17,7 @@ public:
 
     void push(KeyCode key) { keys_.push_back(key); }
     void push(MouseEvent report) { keys_.push_back(report); }
+    void push(PasteEvent paste) { keys_.push_back(std::move(paste)); }
     // Queues each byte of `text` as a typed character.
     void type(std::string_view text);
     std::size_t pending() const { return keys_.size(); }
@@ -24,13 +28,20 @@ public:
     // were pressed only after them; waitKey is not held up.
     void holdKeysForPolls(unsigned polls) { held_ = polls; }
 
-    // The next key; mouse reports before it are passed over, as a terminal
-    // console passes them over for a wait that takes keys alone.
+    // The next key; mouse reports before it are passed over and pastes beep,
+    // as a terminal console does for a wait that takes keys alone.
     KeyCode waitKey() override;
     std::optional<KeyCode> pollKey() override;
     InputEvent waitInput() override;
 
+    // Copies land in clipboard(), or fail with `reason` once it is set.
+    std::optional<std::string> copyToClipboard(std::string_view text) override;
+    const std::vector<std::string>& clipboard() const { return clipboard_; }
+    void failClipboard(std::string reason) { clipboardFailure_ = std::move(reason); }
+
 private:
+    std::vector<std::string> clipboard_;
+    std::optional<std::string> clipboardFailure_;
     std::deque<InputEvent> keys_;
     unsigned waits_ = 0;
     unsigned held_ = 0;

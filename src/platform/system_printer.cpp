@@ -1,7 +1,6 @@
 #include "platform/system_printer.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +9,7 @@
 #include <cstring>
 
 #include "platform/failure.h"
-
-extern char** environ;
+#include "platform/shell_command.h"
 
 namespace {
 
@@ -115,18 +113,8 @@ void SystemPrinter::runCommand() {
     const std::string command = destination_.substr(1);
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) fail("pipe", errno);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char shell[] = "/bin/sh";
-    char dashC[] = "-c";
-    std::string commandCopy = command;
-    char* argv[] = {shell, dashC, commandCopy.data(), nullptr};
     pid_t child = 0;
-    const int spawnError = posix_spawn(&child, shell, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const int spawnError = spawnShellCommand(command, pipeFds[0], child);
     ::close(pipeFds[0]);
     if (spawnError != 0) {
         ::close(pipeFds[1]);
