@@ -6,6 +6,7 @@
 #include "chart/chart.h"
 #include "core/editor.h"
 #include "core/undo.h"
+#include "edit/flow_symbol_table.h"
 #include "edit/flow_symbols.h"
 #include "edit/line_functions.h"
 #include "edit/movement.h"
@@ -95,16 +96,16 @@ constexpr std::array bindings{
     KeyBinding{ext(112), "INS LIN", insLin, nothing},
     KeyBinding{ext(113), "DEL LIN", delLin, nothing},
     // Alt-1 to Alt-0: the flow-chart symbols.
-    KeyBinding{ext(120), "START", drawSymbolKey<0>, nothing},
-    KeyBinding{ext(121), "I/O", drawSymbolKey<1>, nothing},
-    KeyBinding{ext(122), "RHOMBUS", drawSymbolKey<2>, nothing},
-    KeyBinding{ext(123), "BOX", drawSymbolKey<3>, nothing},
-    KeyBinding{ext(124), "TRAPEZE", drawSymbolKey<4>, nothing},
-    KeyBinding{ext(125), "CONSOLE", drawSymbolKey<5>, nothing},
-    KeyBinding{ext(126), "PERFORM", drawSymbolKey<6>, nothing},
-    KeyBinding{ext(127), "SML BOX", drawSymbolKey<7>, nothing},
-    KeyBinding{ext(128), "DISC", drawSymbolKey<8>, nothing},
-    KeyBinding{ext(129), "REPORT", drawSymbolKey<9>, nothing},
+    KeyBinding{ext(120), flowSymbolNames[0].name, drawSymbolKey<0>, nothing},
+    KeyBinding{ext(121), flowSymbolNames[1].name, drawSymbolKey<1>, nothing},
+    KeyBinding{ext(122), flowSymbolNames[2].name, drawSymbolKey<2>, nothing},
+    KeyBinding{ext(123), flowSymbolNames[3].name, drawSymbolKey<3>, nothing},
+    KeyBinding{ext(124), flowSymbolNames[4].name, drawSymbolKey<4>, nothing},
+    KeyBinding{ext(125), flowSymbolNames[5].name, drawSymbolKey<5>, nothing},
+    KeyBinding{ext(126), flowSymbolNames[6].name, drawSymbolKey<6>, nothing},
+    KeyBinding{ext(127), flowSymbolNames[7].name, drawSymbolKey<7>, nothing},
+    KeyBinding{ext(128), flowSymbolNames[8].name, drawSymbolKey<8>, nothing},
+    KeyBinding{ext(129), flowSymbolNames[9].name, drawSymbolKey<9>, nothing},
     // Other extended codes.
     KeyBinding{ext(Scan::CtrlPrtSc), "Prints the Text", printPage, nothing},
     KeyBinding{ext(Scan::CtrlEnd), "Save and Continue", saveAndContinue, nothing},

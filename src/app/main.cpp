@@ -3,12 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "app/startup.h"
+#include "app/guarded_run.h"
 #include "core/editor.h"
 #include "platform/disk_files.h"
 #include "platform/system_printer.h"
 #include "platform/terminal/terminal_console.h"
-#include "recovery/emergency_save.h"
 
 namespace {
 
@@ -19,15 +18,6 @@ std::string homeDirectory() {
     return home ? home : "";
 }
 
-// Keeps the open page, and says on standard error (after the terminal is
-// back) where it went or why it could not be kept.
-void keepOpenPage(Editor& editor, TerminalConsole& console) {
-    const EmergencyCopy copy = saveEmergencyCopy(editor, homeDirectory());
-    console.restore();
-    if (const std::string report = emergencyCopyReport(copy); !report.empty())
-        std::fprintf(stderr, "%s\n", report.c_str());
-}
-
 }  // namespace
 
 int main() {
@@ -36,21 +26,20 @@ int main() {
         DiskFiles files;
         SystemPrinter printer(printerDestination(std::getenv(printerVariable)));
         Editor editor(console, files, printer);
-        try {
-            runProgram(editor);
-        } catch (const KeyboardClosed& closed) {
-            keepOpenPage(editor, console);
-            return closed.signal != 0 ? 128 + closed.signal : 1;
-        } catch (const std::exception& error) {
-            // Whatever went wrong, the open page is kept beside its file.
-            keepOpenPage(editor, console);
-            std::fprintf(stderr, "vellora: %s\n", error.what());
-            return 1;
-        }
+        // Whatever ends the run, the open page is kept before the terminal
+        // is given back, and what is said about it follows on the shell's screen.
+        const RunEnd end = runKeepingThePage(editor, homeDirectory());
         console.restore();
-        return 0;
+        for (const std::string& message : end.messages) std::fprintf(stderr, "%s\n", message.c_str());
+        return end.status;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vellora: %s\n", error.what());
+        return 1;
+    } catch (const ControlFlow& escaped) {
+        std::fprintf(stderr, "vellora: %s\n", escaped.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "vellora: an unknown exception\n");
         return 1;
     }
 }

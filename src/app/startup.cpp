@@ -5,7 +5,7 @@
 
 #include "app/editor_loop.h"
 #include "core/editor.h"
-#include "core/input_line.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 #include "file/picture_file.h"
 #include "file/picture_names.h"
@@ -112,13 +112,13 @@ TitleOutcome selectFiles(Editor& ed) {
     screen.printText("  Key in the File Name   ", true);
     screen.printText("", true);
     screen.setColor(7, 0);
-    const std::string typedInput = inputLine(ed, "Input Vellora File   ", InputKind::plain);
+    const std::string typedInput = readLine(ed, LineReading::line("Input Vellora File   ")).text;
     if (typedInput == accessCode) {
         showPackageInformation(ed);
         return TitleOutcome::endProgram;
     }
     const std::string input = cutName(typedInput);
-    std::string output = cutName(inputLine(ed, "Output Vellora File  ", InputKind::plain));
+    std::string output = cutName(readLine(ed, LineReading::line("Output Vellora File  ")).text);
     if (output.empty()) output = input;
     if (output.empty()) {
         screen.clearScreen();
@@ -141,7 +141,8 @@ TitleOutcome selectFiles(Editor& ed) {
         runEditor(ed);
         return TitleOutcome::editorLeft;
     }
-    const KeyCode key = promptKey(ed, "Press CTRL-HOME for Help during Editing ...  Hit return to Continue.. ");
+    const KeyCode key =
+        readLine(ed, LineReading::key("Press CTRL-HOME for Help during Editing ...  Hit return to Continue.. ")).endKey;
     if (key == KeyCode::extended(Scan::CtrlHome)) showHelp(ed);
     runEditor(ed);
     return TitleOutcome::editorLeft;

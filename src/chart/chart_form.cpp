@@ -5,8 +5,7 @@
 #include "chart/chart_scaling.h"
 #include "chart/chart_value.h"
 #include "core/editor.h"
-#include "core/entry_fields.h"
-#include "core/input_line.h"
+#include "core/line_reader.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ void readField(Editor& ed, ScreenPlace place, std::int16_t& value, Accept accept
     for (;;) {
         ed.screen().setColor(7, 0);
         ed.screen().locate(place.row, place.column);
-        const int typed = readDigits(ed, 2);
+        const int typed = digitsValue(readLine(ed, LineReading::digits(2)).text);
         if (typed != 0) value = static_cast<std::int16_t>(typed);
         if (accepted(value)) break;
         ed.screen().beep();
@@ -36,7 +35,7 @@ bool readCount(Editor& ed) {
     for (;;) {
         ed.screen().setColor(7, 0);
         ed.screen().locate(countField.row, countField.column);
-        const int count = readDigits(ed, 2);
+        const int count = digitsValue(readLine(ed, LineReading::digits(2)).text);
         if (count == 0) {
             ed.screen().beep();
             return false;
@@ -58,7 +57,7 @@ void readValue(Editor& ed, int i) {
     const ScreenPlace place = parameterValuePlace(i);
     for (;;) {
         ed.screen().locate(place.row, place.column);
-        const std::string text = inputLine(ed, "", InputKind::plain);
+        const std::string text = readLine(ed, LineReading::line("")).text;
         ed.screen().locate(place.row, place.column);
         const double value = numericValue(text);
         bool fits = true;

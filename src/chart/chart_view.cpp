@@ -1,6 +1,7 @@
 #include "chart/chart.h"
 #include "chart/chart_layout.h"
 #include "core/editor.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 
 void chartV(Editor& ed) {
@@ -19,6 +20,6 @@ void chartV(Editor& ed) {
     showField(ed, countField, p.parameterCount);
     for (int i = 1; i <= p.parameterCount; ++i) showParameterNumber(ed, i, 7);
     for (int i = 1; i <= p.parameterCount; ++i) showParameterValue(ed, i, p.parameterValues[static_cast<std::size_t>(i - 1)]);
-    promptKey(ed, "Hit any Key to continue edit ... ");
+    readLine(ed, LineReading::key("Hit any Key to continue edit ... "));
     returnToPage(ed, row, column);
 }

@@ -1,10 +1,13 @@
 #include "convert/cell_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "graphics/box_junctions.h"  // the line characters' arms, as the editor draws them
+#include "platform/cp437.h"
 
 namespace {
 
@@ -91,17 +94,68 @@ bool addCellShapes(cairo_t* cr, std::uint8_t code, const CellBox& c, double stro
     return true;
 }
 
+namespace {
+
+// How far the ink of the glyphs drawn as text reaches above and below the
+// baseline, in units of the font's size: accented capitals (Å É Ñ) rise
+// well above the font's own ascent, so the font's figures are not enough.
+struct GlyphReach {
+    double above = 0, below = 0;
+};
+
+GlyphReach measureReach(cairo_font_face_t* face) {
+    cairo_matrix_t size, identity;
+    cairo_matrix_init_scale(&size, 1000, 1000);
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_scaled_font_t* font = cairo_scaled_font_create(face, &size, &identity, options);
+    cairo_font_options_destroy(options);
+    GlyphReach reach;
+    for (int code = 1; code < 256; ++code) {
+        if (code >= 176 && code <= 223) continue;  // drawn as shapes inside their cells
+        const std::string_view text = cp437::glyph(static_cast<std::uint8_t>(code));
+        cairo_text_extents_t ink;
+        cairo_scaled_font_text_extents(font, std::string(text).c_str(), &ink);
+        if (ink.width <= 0 && ink.height <= 0) continue;
+        reach.above = std::max(reach.above, -ink.y_bearing / 1000);
+        reach.below = std::max(reach.below, (ink.height + ink.y_bearing) / 1000);
+    }
+    cairo_scaled_font_destroy(font);
+    // A face that cannot be found still draws: DejaVu Sans Mono's own figures.
+    if (reach.above + reach.below <= 0) reach = {0.929, 0.236};
+    return reach;
+}
+
+// The reach of each face, measured once: regular, bold, italic, bold italic.
+const GlyphReach& reachOf(cairo_font_face_t* face, bool bold, bool italic) {
+    static GlyphReach reaches[4];
+    static bool measured[4] = {};
+    const int i = (bold ? 1 : 0) | (italic ? 2 : 0);
+    if (!measured[i]) {
+        reaches[i] = measureReach(face);
+        measured[i] = true;
+    }
+    return reaches[i];
+}
+
+}  // namespace
+
 CellFont::CellFont(double cellWidth, double cellHeight, bool bold, bool italic)
     : face_(cairo_toy_font_face_create("DejaVu Sans Mono", italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
                                        bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL)),
       cellWidth_(cellWidth) {
-    // DejaVu Sans Mono advances 1233/2048 of its size and reaches from 0.76
-    // of the size above the baseline to 0.24 below: scaled so that a glyph's
-    // advance is the cell's width and its height the cell's.
+    // DejaVu Sans Mono advances 1233/2048 of its size: scaled across so that
+    // a glyph's advance is the cell's width, and down so that the tallest
+    // glyph and the deepest one both stay inside the cell, as a terminal
+    // fits them into its lines. No ink crosses the cell's top, so nothing is
+    // cut off on the first line of a page.
     constexpr double advance = 1233.0 / 2048.0;
-    const double height = cellHeight * 0.9;
-    cairo_matrix_init_scale(&matrix_, cellWidth / advance, height);
-    baseline_ = cellHeight * 0.05 + height * 0.76;
+    const GlyphReach& reach = reachOf(face_, bold, italic);
+    const double size = cellHeight / (reach.above + reach.below);
+    cairo_matrix_init_scale(&matrix_, cellWidth / advance, size);
+    baseline_ = size * reach.above;
 }
 
 CellFont::~CellFont() { cairo_font_face_destroy(face_); }

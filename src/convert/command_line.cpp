@@ -9,17 +9,21 @@ const char* const usageText =
     "usage: vellora-convert [options] IN OUT\n"
     "\n"
     "  picture.IMG  -> .txt        the picture as UTF-8 text\n"
-    "  picture.IMG  -> .png, .pdf  the picture as an image or a one-page PDF\n"
+    "  picture.IMG  -> .png, .pdf, .svg  the picture as an image, a one-page PDF or an SVG\n"
     "  text.txt     -> .IMG        UTF-8 text, ASCII art or box drawings into a picture\n"
     "  PRINTER.PRN  -> .pdf, .png  a printout as the printed pages would look\n"
     "\n"
     "The forms follow from the extensions; \"-\" is standard input or output.\n"
-    "  --from FORM, --to FORM   txt, img, png, pdf or prn, where no extension says it\n"
+    "  --from FORM, --to FORM   txt, img, png, pdf, svg or prn, where no extension says it\n"
     "  --printout               IN is a printout whatever its name\n"
     "  --full                   text: all 88 lines of 80 columns; images: the whole page\n"
     "  --light                  images: black on white\n"
+    "  --paper letter|a4        picture PDF: on a sheet of that size, centred\n"
     "  --crop                   import: cut lines past column 80 and line 88\n"
     "  --replace C              import: C in place of characters code page 437 lacks\n"
+    "  --strict                 import: refuse look-alikes such as ╭ or ━ instead of\n"
+    "                           reading them as the code page's own lines and signs\n"
+    "  --encoding cp437         import: a text of code-page-437 bytes (old DOS texts)\n"
     "  --font NAME              picture PNG: 80x25 (default), 80x50 or terminus\n"
     "  --scale N                PNG: N times the pixels (1 to 8)\n"
     "  --page N                 printout PNG: page N (default 1)\n"
@@ -29,7 +33,7 @@ namespace {
 
 std::optional<Form> formNamed(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (Form form : {Form::img, Form::txt, Form::png, Form::pdf, Form::prn})
+    for (Form form : {Form::img, Form::txt, Form::png, Form::pdf, Form::prn, Form::svg})
         if (name == formName(form)) return form;
     return std::nullopt;
 }
@@ -66,7 +70,15 @@ char32_t replacementCharacter(const std::string& value) {
     return cp437::toUnicode(static_cast<std::uint8_t>(codes[0]));
 }
 
-bool isPicture(Form form) { return form == Form::png || form == Form::pdf; }
+TextEncoding encodingNamed(const std::string& value) {
+    std::string name = value;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (name == "utf-8" || name == "utf8") return TextEncoding::utf8;
+    if (name == "cp437" || name == "437" || name == "ibm437") return TextEncoding::cp437;
+    throw UsageError("--encoding takes utf-8 or cp437, not \"" + value + "\"");
+}
+
+bool isPicture(Form form) { return form == Form::png || form == Form::pdf || form == Form::svg; }
 
 // Refuses an option that means nothing for the conversion asked for.
 void checkOptions(const ConvertRequest& r, const std::vector<std::string>& given) {
@@ -80,9 +92,12 @@ void checkOptions(const ConvertRequest& r, const std::vector<std::string>& given
     };
     const Rule rules[] = {
         {"--full", r.from == Form::img, "to a picture's text or images"},
-        {"--light", picture, "to a picture's PNG or PDF"},
+        {"--light", picture, "to a picture's PNG, PDF or SVG"},
+        {"--paper", picture && r.to == Form::pdf, "to a picture's PDF"},
         {"--crop", r.from == Form::txt, "to text read into a picture"},
         {"--replace", r.from == Form::txt, "to text read into a picture"},
+        {"--strict", r.from == Form::txt, "to text read into a picture"},
+        {"--encoding", r.from == Form::txt, "to text read into a picture"},
         {"--font", picture && r.to == Form::png, "to a picture's PNG"},
         {"--scale", r.to == Form::png, "to PNG output"},
         {"--page", printout && r.to == Form::png, "to a printout's PNG"},
@@ -101,6 +116,7 @@ const char* formName(Form form) {
     case Form::png: return "png";
     case Form::pdf: return "pdf";
     case Form::prn: return "prn";
+    case Form::svg: return "svg";
     }
     return "";
 }
@@ -120,7 +136,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         auto form = [&]() {
             const std::string& v = value();
             auto f = formNamed(v);
-            if (!f) throw UsageError(a + " takes txt, img, png, pdf or prn, not \"" + v + "\"");
+            if (!f) throw UsageError(a + " takes txt, img, png, pdf, svg or prn, not \"" + v + "\"");
             return *f;
         };
         if (a == "--help" || a == "-h") {
@@ -139,10 +155,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         else if (a == "--light") r.light = true;
         else if (a == "--crop") r.crop = true;
         else if (a == "--replace") r.replacement = replacementCharacter(value());
+        else if (a == "--strict") r.strict = true;
+        else if (a == "--encoding") r.encoding = encodingNamed(value());
         else if (a == "--font") {
             r.font = value();
             if (r.font != "80x25" && r.font != "80x50" && r.font != "terminus")
                 throw UsageError("--font takes 80x25, 80x50 or terminus, not \"" + r.font + "\"");
+        } else if (a == "--paper") {
+            const std::string& v = value();
+            if (v == "letter") r.paper = Paper::letter;
+            else if (v == "a4") r.paper = Paper::a4;
+            else throw UsageError("--paper takes letter or a4, not \"" + v + "\"");
         } else if (a == "--scale") r.scale = numberOption(a, value(), 1, 8);
         else if (a == "--page") r.page = numberOption(a, value(), 1, 9999);
         else if (a.size() > 1 && a[0] == '-' && a != "-") throw UsageError("unknown option " + a + " (see --help)");
@@ -164,7 +187,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     r.from = *from;
     r.to = *to;
     const bool known = (r.from == Form::img && (r.to == Form::txt || isPicture(r.to))) ||
-                       (r.from == Form::txt && r.to == Form::img) || (r.from == Form::prn && isPicture(r.to));
+                       (r.from == Form::txt && r.to == Form::img) || (r.from == Form::prn && (r.to == Form::png || r.to == Form::pdf));
     if (!known)
         throw UsageError(std::string("cannot convert ") + formName(r.from) + " to " + formName(r.to) + " (see --help)");
     checkOptions(r, given);

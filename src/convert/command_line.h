@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "convert/picture_vector.h"
+#include "core/picture_text.h"
+
 // The forms a file can take for the converter.
-enum class Form { img, txt, png, pdf, prn };
+enum class Form { img, txt, png, pdf, prn, svg };
 
 // One run of vellora-convert, as the command line asks for it.
 struct ConvertRequest {
@@ -17,9 +20,12 @@ struct ConvertRequest {
     bool light = false;  // black on white instead of light grey on black
     bool crop = false;   // import: cut what does not fit instead of refusing it
     std::optional<char32_t> replacement;  // import: stands for characters the code page lacks
+    bool strict = false;                  // import: refuse look-alikes (╭ for ┌) instead of taking them
+    TextEncoding encoding = TextEncoding::utf8;  // import: UTF-8 (or UTF-16 with its mark), or code page 437
     std::string font = "80x25";           // picture PNG: the cell font
     int scale = 1;                        // PNG: pixels per pixel
     int page = 1;                         // printout PNG: which page
+    Paper paper = Paper::none;            // picture PDF: the sheet it is put on
 };
 
 // What the command line asks for: a conversion, the usage text or the version.

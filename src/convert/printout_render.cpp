@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 
 #include <array>
+#include <exception>
 #include <memory>
 
 #include "convert/cairo_output.h"
@@ -16,22 +17,22 @@ constexpr double cellWidth = paper::characterWidth * pointsPerInch;
 constexpr double cellHeight = paper::characterHeight * pointsPerInch;
 constexpr double stroke = cellWidth / 8, railGap = cellWidth * 0.16;
 
-// The faces of the type, one for each mix of bold, italics and double width.
+// The faces of the type, one for each mix of bold, italics, double width and condensed.
 class Typefaces {
 public:
     const CellFont& of(const PrintedCharacter& c) {
-        const std::size_t i = (c.bold ? 1 : 0) | (c.italics ? 2 : 0) | (c.doubleWidth ? 4 : 0);
+        const std::size_t i = (c.bold ? 1 : 0) | (c.italics ? 2 : 0) | (c.doubleWidth ? 4 : 0) | (c.condensed ? 8 : 0);
         if (!fonts_[i]) fonts_[i] = std::make_unique<CellFont>(width(c), cellHeight, c.bold, c.italics);
         return *fonts_[i];
     }
-    static double width(const PrintedCharacter& c) { return cellWidth * (c.doubleWidth ? 2 : 1); }
+    static double width(const PrintedCharacter& c) { return c.width() * pointsPerInch; }
 
 private:
-    std::array<std::unique_ptr<CellFont>, 8> fonts_;
+    std::array<std::unique_ptr<CellFont>, 16> fonts_;
 };
 
 bool sameType(const PrintedCharacter& a, const PrintedCharacter& b) {
-    return a.bold == b.bold && a.italics == b.italics && a.doubleWidth == b.doubleWidth;
+    return a.bold == b.bold && a.italics == b.italics && a.doubleWidth == b.doubleWidth && a.condensed == b.condensed;
 }
 
 // Draws one sheet in points, black on the white paper.
@@ -76,21 +77,51 @@ void drawSheet(cairo_t* cr, const PrintedPage& page) {
 
 }  // namespace
 
-std::string printoutPdf(const std::vector<PrintedPage>& pages) {
-    std::string bytes;
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_pdf_surface_create_for_stream(appendToString, &bytes, paper::width * pointsPerInch,
-                                            paper::height * pointsPerInch),
-        cairo_surface_destroy);
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
-    for (const PrintedPage& page : pages) {
-        drawSheet(cr.get(), page);
-        cairo_show_page(cr.get());
+struct PrintoutPdf::Surface {
+    Write write;
+    std::exception_ptr failure;  // what `write` threw, kept across cairo's C code
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+
+    static cairo_status_t pass(void* closure, const unsigned char* data, unsigned int length) {
+        auto* self = static_cast<Surface*>(closure);
+        if (self->failure) return CAIRO_STATUS_WRITE_ERROR;
+        try {
+            self->write(std::string_view(reinterpret_cast<const char*>(data), length));
+        } catch (...) {
+            self->failure = std::current_exception();
+            return CAIRO_STATUS_WRITE_ERROR;
+        }
+        return CAIRO_STATUS_SUCCESS;
     }
-    checkCairo(cr.get(), "the printout");
-    cairo_surface_finish(surface.get());
-    checkCairo(cr.get(), "the printout");
-    return bytes;
+    void check() {
+        if (failure) std::rethrow_exception(failure);
+        checkCairo(cr, "the printout");
+    }
+};
+
+PrintoutPdf::PrintoutPdf(Write write) : surface_(std::make_unique<Surface>()) {
+    surface_->write = std::move(write);
+    surface_->surface = cairo_pdf_surface_create_for_stream(Surface::pass, surface_.get(), paper::width * pointsPerInch,
+                                                            paper::height * pointsPerInch);
+    surface_->cr = cairo_create(surface_->surface);
+}
+
+PrintoutPdf::~PrintoutPdf() {
+    cairo_destroy(surface_->cr);
+    cairo_surface_destroy(surface_->surface);
+}
+
+void PrintoutPdf::addSheet(const PrintedPage& sheet) {
+    drawSheet(surface_->cr, sheet);
+    cairo_show_page(surface_->cr);
+    surface_->check();
+}
+
+void PrintoutPdf::finish() {
+    surface_->check();
+    cairo_surface_finish(surface_->surface);
+    surface_->check();
 }
 
 std::string printoutPng(const PrintedPage& page, int scale) {

@@ -117,15 +117,6 @@ void restoreStatusRow(Editor& ed, int row, int column) {
     ed.screen().showCursor(true);
 }
 
-KeyCode promptKey(Editor& ed, std::string_view prompt) {
-    ScreenBuffer& screen = ed.screen();
-    screen.locate(25, 1);
-    screen.setColor(15, 0);
-    screen.printText(prompt);
-    screen.setColor(7, 0);
-    return ed.waitKey();
-}
-
 void refreshStatus(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     const int row = screen.cursorRow();

@@ -19,9 +19,6 @@ void clearStatusRow(Editor& ed);
 // After a question on row 25: the ruler there again, the cursor visible at
 // (row, column).
 void restoreStatusRow(Editor& ed, int row, int column);
-// A prompt on row 25 in bright white, then one key; the colours are 7 on 0
-// again for what follows.
-KeyCode promptKey(Editor& ed, std::string_view prompt);
 // The line-mode indicator: what it shows and its first column.
 std::string lineModeIndicator(const Editor& ed);
 constexpr int lineModeIndicatorColumn = 76;

@@ -8,14 +8,12 @@
 
 namespace {
 
-KeyCode alt(int digit) {
-    return KeyCode::extended(static_cast<std::uint8_t>(digit == 0 ? Scan::Alt0 : Scan::Alt1 + digit - 1));
-}
-
-FlowSymbol symbol(KeyCode key, std::string_view name, std::string_view label,
-                  std::initializer_list<std::string_view> drawnRows,
+// Symbol `index` (0 for Alt-1 to 9 for Alt-0) with its key and names.
+FlowSymbol symbol(int index, std::initializer_list<std::string_view> drawnRows,
                   LeftEdgeTest test = LeftEdgeTest::halfWidthPlusOne) {
-    FlowSymbol s{key, name, label, test, {}, 0};
+    const FlowSymbolName& names = flowSymbolNames[static_cast<std::size_t>(index)];
+    const KeyCode key = KeyCode::extended(static_cast<std::uint8_t>(Scan::Alt1 + index));
+    FlowSymbol s{key, names.name, names.label, test, {}, 0};
     for (std::string_view row : drawnRows) {
         s.rows.push_back(cp437::fromUtf8(row));
         s.width = std::max(s.width, static_cast<int>(s.rows.back().size()));
@@ -27,20 +25,20 @@ FlowSymbol symbol(KeyCode key, std::string_view name, std::string_view label,
 // that ends early writes only its own characters.
 std::array<FlowSymbol, 10> buildSymbols() {
     return {{
-        symbol(alt(1), "START", "Start / End / Stop", {
+        symbol(0, {
             R"(╔────────────╗)",
             R"(│            │)",
             R"(│    START   │)",
             R"(╚────────────╝)",
         }),
-        symbol(alt(2), "I/O", "Input / Output", {
+        symbol(1, {
             R"(    _____________)",
             R"(   /            /)",
             R"(  /  INPUT     / )",
             R"( /   OUTPUT   /  )",
             R"(/____________/   )",
         }),
-        symbol(alt(3), "RHOMBUS", "Decision Box", {
+        symbol(2, {
             R"(    │)",
             R"(   / \)",
             R"(  /   \ )",
@@ -51,14 +49,14 @@ std::array<FlowSymbol, 10> buildSymbols() {
             R"(   \ /)",
             R"(    │ )",
         }, LeftEdgeTest::halfWidth),
-        symbol(alt(4), "BOX", "Process Symbol", {
+        symbol(3, {
             R"( ┌───────┴───────┐)",
             R"( │               │)",
             R"( │    PROCESS    │)",
             R"( │               │)",
             R"( └───────┬───────┘)",
         }),
-        symbol(alt(5), "TRAPEZE", "Preparation Symbol", {
+        symbol(4, {
             R"(    __________   )",
             R"(   /          \  )",
             R"(  /            \ )",
@@ -67,7 +65,7 @@ std::array<FlowSymbol, 10> buildSymbols() {
             R"(  \            / )",
             R"(   \__________/  )",
         }),
-        symbol(alt(6), "CONSOLE", "Screen I/O", {
+        symbol(5, {
             R"(    __________ )",
             R"(   /          │)",
             R"(  /           │)",
@@ -76,7 +74,7 @@ std::array<FlowSymbol, 10> buildSymbols() {
             R"(  \           │)",
             R"(   \__________│)",
         }),
-        symbol(alt(7), "PERFORM", "Subroutine Symbol", {
+        symbol(6, {
             R"( ┌┬─────────────┬┐)",
             R"( ││   PERFORM   ││)",
             R"( ││             ││)",
@@ -84,13 +82,13 @@ std::array<FlowSymbol, 10> buildSymbols() {
             R"( ││             ││)",
             R"( └┴─────────────┴┘)",
         }),
-        symbol(alt(8), "SML BOX", "Connector Symbol", {
+        symbol(7, {
             R"(┌──┴──┐)",
             R"(│     │)",
             R"(│ 1-A │)",
             R"(└─────┘)",
         }),
-        symbol(alt(9), "DISC", "Disc Input / Output", {
+        symbol(8, {
             R"(╔──────╗)",
             R"(├──────┤)",
             R"(│      │)",
@@ -101,7 +99,7 @@ std::array<FlowSymbol, 10> buildSymbols() {
             R"(│ DISK │)",
             R"(└──────┘)",
         }),
-        symbol(alt(0), "REPORT", "Document Input  / Output", {
+        symbol(9, {
             R"(┌───────────┐)",
             R"(│           │)",
             R"(│           │)",

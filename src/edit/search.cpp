@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "core/entry_fields.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 
 namespace {
@@ -47,7 +47,7 @@ bool askForText(Editor& ed) {
     const std::vector<Cell> before = viewCells(ed.screen());
     clearStatusRow(ed);
     ed.screen().printText("Search : ");
-    ed.state.searchText = readText(ed, searchTextWidth);
+    ed.state.searchText = readLine(ed, LineReading::text(searchTextWidth)).text;
     return viewCells(ed.screen()) != before;
 }
 

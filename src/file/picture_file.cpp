@@ -1,6 +1,7 @@
 #include "file/picture_file.h"
 
 #include "core/editor.h"
+#include "core/page_writer.h"
 #include "recovery/recovery.h"  // every open, read and write is repeated or abandoned as the user decides
 
 std::unique_ptr<RecordReader> openPicture(Editor& ed, const std::string& name, std::uint64_t& length) {
@@ -22,8 +23,5 @@ void loadDocument(Editor& ed, const std::string& name) {
 
 void saveDocument(Editor& ed, const std::string& name) {
     auto writer = attempt(ed, FailurePlace::outputOpen, [&] { return ed.files.openForWriting(name); });
-    for (int n = 1; n <= Document::lineCount; ++n) {
-        attempt(ed, FailurePlace::outputWrite, [&] { writer->writeRecord(n, ed.document.line(n)); });
-    }
-    attempt(ed, FailurePlace::outputWrite, [&] { writer->commit(); });
+    writePage(*writer, ed.document, [&ed](const auto& write) { attempt(ed, FailurePlace::outputWrite, write); });
 }

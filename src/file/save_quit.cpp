@@ -3,14 +3,13 @@
 #include <string>
 
 #include "core/editor.h"
-#include "core/input_line.h"
-#include "core/view.h"
 #include "file/picture_file.h"
 #include "platform/failure.h"
-#include "recovery/recovery.h"  // the overwrite question is asked as the failure questions are
+#include "recovery/recovery.h"  // the overwrite and quit questions are asked as the failure questions are
 
 namespace {
 
+constexpr std::string_view quitQuestion = "  !!!    Quit without saving .....   (Y/N)  ";
 constexpr std::string_view overwritePartlyLoaded = "Input was not fully loaded. Overwrite (Y/N)";
 
 // Saves the page; false when the user gave the save up. A page whose loading
@@ -42,18 +41,7 @@ void saveAndExit(Editor& ed) {
 void saveAndContinue(Editor& ed) { savePicture(ed); }
 
 void quitWithoutSaving(Editor& ed) {
-    ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
-    clearStatusRow(ed);
-    screen.setColor(15, 0);
-    screen.beep();
-    const std::string answer = inputLine(ed, "  !!!    Quit without saving .....   (Y/N)  ", InputKind::question);
-    screen.setColor(7, 0);
-    if (answer == "Y" || answer == "y") {
-        screen.clearScreen();
-        ed.exit = EditorExit::titleScreen;
-        return;
-    }
-    restoreStatusRow(ed, row, column);
+    if (!askYesNo(ed, quitQuestion, QuestionLook::warning)) return;
+    ed.screen().clearScreen();
+    ed.exit = EditorExit::titleScreen;
 }

@@ -55,10 +55,25 @@ void copyToClipboard(Editor& ed) {
 }
 
 void pasteText(Editor& ed, const PasteEvent& paste) {
+    // An ESC has no code of its own, like any character the code page lacks;
+    // taken out first, it never makes the text read as colour codes.
+    bool escapes = false;
     std::string text;
     for (const std::string& line : paste.lines) (text += line) += '\n';
+    for (char& byte : text)
+        if (byte == '\x1b') {
+            byte = '?';
+            escapes = true;
+        }
     TextImportReport report;
-    const auto lines = textToCodeLines(text, TextImport{U'?', false}, &report);
+    std::vector<std::vector<std::uint8_t>> lines;
+    try {
+        lines = textToCodeLines(text, TextImport{U'?', false}, &report);
+    } catch (const PictureTextError& error) {
+        ed.screen().beep();
+        showStatusNotice(ed, std::string("Not pasted: ") + error.what());
+        return;
+    }
 
     const int top = ed.cursorLine();
     const int left = ed.screen().cursorColumn();
@@ -78,7 +93,7 @@ void pasteText(Editor& ed, const PasteEvent& paste) {
         for (std::size_t c = 0; c < placed; ++c) ed.document.set(line, left + static_cast<int>(c), codes[c]);
         end = placed == 0 ? PagePlace{line, left} : after(line, left + static_cast<int>(placed) - 1);
     }
-    if (cut || report.unmapped > 0) ed.screen().beep();
+    if (cut || escapes || report.unmapped > 0) ed.screen().beep();
     showPlace(ed, end);
     redrawScreen(ed);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "core/input_line.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 #include "file/picture_file.h"  // the picture is opened as the title screen's load opens it
 #include "file/picture_names.h"  // the typed name is cut and finds its file as the title screen's names do
@@ -43,7 +43,7 @@ void loadPicture(Editor& ed) {
     const int column = screen.cursorColumn();
     const int first = ed.cursorLine();
     clearStatusRow(ed);
-    const std::string name = loadFileName(inputLine(ed, "Vellora File to load  ", InputKind::question));
+    const std::string name = loadFileName(readLine(ed, LineReading::ask("Vellora File to load  ")).text);
     std::vector<Record> records;
     if (!name.empty()) {
         try {

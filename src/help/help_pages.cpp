@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/editor.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 #include "help/help_screens.h"
 #include "platform/key_code.h"
@@ -32,7 +33,9 @@ void showPage(ScreenBuffer& screen, const HelpScreen& page) {
 
 // The prompt on row 25, then one key. A key without a character (an arrow,
 // a function key) reads as character 0, which no page takes for its own.
-char promptedKey(Editor& ed, std::string_view prompt) { return static_cast<char>(promptKey(ed, prompt).character); }
+char promptedKey(Editor& ed, std::string_view prompt) {
+    return static_cast<char>(readLine(ed, LineReading::key(prompt)).endKey.character);
+}
 
 constexpr char esc = static_cast<char>(Code::Esc);
 

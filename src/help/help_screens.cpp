@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "edit/flow_symbol_table.h"  // page 3 shows the flow-chart symbols by the names of their table
+
 namespace {
 
 constexpr TextColours bright{15, 0};
@@ -61,6 +63,23 @@ std::string keyRow(std::string_view leftKey, std::string_view rightKey, int unsh
 
 // Pages 2 and 3: one box, 29 columns in.
 const std::string boxIndent = blanks(29);
+
+// A row of page 3: flow-chart symbols `index` and `index` + 1 side by side,
+// each named in its cell (an odd blank goes toward the box's middle), with
+// its Alt digit and label outside the box.
+std::string symbolRow(int index) {
+    const FlowSymbolName& left = flowSymbolNames[static_cast<std::size_t>(index)];
+    const FlowSymbolName& right = flowSymbolNames[static_cast<std::size_t>(index + 1)];
+    const auto cell = [](std::string_view name, bool oddBlankLeft) {
+        const int spare = 9 - static_cast<int>(name.size());
+        const int before = oddBlankLeft ? spare - spare / 2 : spare / 2;
+        return blanks(before) + std::string(name) + blanks(spare - before);
+    };
+    std::string leftText = " " + std::string(left.label);
+    leftText += blanks(27 - static_cast<int>(leftText.size())) + flowSymbolDigit(index) + " ";
+    const std::string rightText = std::string(" ") + flowSymbolDigit(index + 1) + "  " + std::string(right.label);
+    return boxRow(leftText, cell(left.name, false), cell(right.name, true), rightText);
+}
 
 // The title row of pages 1 to 3, headed "H E L P - n".
 HelpScreen titleRow(char page) {
@@ -223,15 +242,15 @@ const HelpScreen& helpPage3() {
     static const HelpScreen page = titleRow('3') + HelpScreen{
         {5, 1, bright, "                                      Alt"},
         {7, 1, plain, boxIndent + topRule},
-        {8, 1, plain, boxRow(" Start / End / Stop        1 ", "  START  ", "   I/O   ", " 2  Input / Output")},
+        {8, 1, plain, symbolRow(0)},
         {9, 1, plain, boxIndent + middleRule},
-        {10, 1, plain, boxRow(" Decision Box              3 ", " RHOMBUS ", "   BOX   ", " 4  Process Symbol")},
+        {10, 1, plain, symbolRow(2)},
         {11, 1, plain, boxIndent + middleRule},
-        {12, 1, plain, boxRow(" Preparation Symbol        5 ", " TRAPEZE ", " CONSOLE ", " 6  Screen I/O")},
+        {12, 1, plain, symbolRow(4)},
         {13, 1, plain, boxIndent + middleRule},
-        {14, 1, plain, boxRow(" Subroutine Symbol         7 ", " PERFORM ", " SML BOX ", " 8  Connector Symbol")},
+        {14, 1, plain, symbolRow(6)},
         {15, 1, plain, boxIndent + middleRule + " "},
-        {16, 1, plain, boxRow(" Disc Input / Output       9 ", "  DISC   ", "  REPORT ", " 0  Document Input  / Output")},
+        {16, 1, plain, symbolRow(8)},
         {17, 1, plain, boxIndent + bottomRule},
         {22, 1, bright, "            Flow Chart Symbols"},
     };

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/control_flow.h"
 #include "platform/input_event.h"
 #include "platform/screen_buffer.h"
 
@@ -37,6 +38,8 @@ private:
 
 // Thrown by a console whose keyboard is gone for good (the terminal hung up,
 // the program was told to stop, a script ran out of keys).
-struct KeyboardClosed {
-    int signal = 0;  // the signal that closed it, 0 when none
+struct KeyboardClosed : ControlFlow {
+    explicit KeyboardClosed(int signal = 0) : signal(signal) {}
+    const char* what() const noexcept override { return "the keyboard is closed"; }
+    int signal;  // the signal that closed it, 0 when none
 };

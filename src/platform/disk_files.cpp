@@ -13,17 +13,11 @@
 #include <string>
 
 #include "platform/failure.h"
+#include "platform/write_all.h"
 
-// A writer of a file's bytes at their places; a record is its 80 bytes at
-// its place in the file.
-class ByteWriter : public RecordWriter {
-public:
-    virtual void writeAt(std::string_view bytes, off_t offset) = 0;
-    void writeRecord(int n, const Record& record) override {
-        writeAt(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()),
-                static_cast<off_t>(n - 1) * 80);
-    }
-};
+void ByteWriter::writeRecord(int n, const Record& record) {
+    writeAt(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()), static_cast<off_t>(n - 1) * 80);
+}
 
 namespace {
 
@@ -55,17 +49,11 @@ std::string readFrom(int fd, off_t offset) {
     return out;
 }
 
-void writeAll(int fd, const void* data, std::size_t size, off_t offset) {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t put = pwrite(fd, p, size, offset);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            fail("write");
-        }
-        p += put;
-        size -= static_cast<std::size_t>(put);
-        offset += put;
+// Writes all of `bytes` at `offset` of the file; throws when a write fails.
+void writeAllAt(int fd, std::string_view bytes, off_t offset) {
+    if (const int error = writeAll(fd, bytes, &offset)) {
+        errno = error;
+        fail("write");
     }
 }
 
@@ -122,11 +110,11 @@ public:
         if (!committed_) ::unlink(temporary_.c_str());
     }
     void writeAt(std::string_view bytes, off_t offset) override {
-        writeAll(fd_.get(), bytes.data(), bytes.size(), offset);
+        writeAllAt(fd_.get(), bytes, offset);
     }
     void commit() override {
         // Bytes past record 88 of the old file stay as they were.
-        if (!tail_.empty()) writeAll(fd_.get(), tail_.data(), tail_.size(), 88 * 80);
+        if (!tail_.empty()) writeAllAt(fd_.get(), tail_, 88 * 80);
         if (fsync(fd_.get()) != 0) fail("sync");
         if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail("rename");
         committed_ = true;
@@ -163,7 +151,7 @@ public:
         std::copy(bytes.begin(), bytes.end(), content_.begin() + static_cast<std::ptrdiff_t>(at));
     }
     void commit() override {
-        writeAll(fd_.get(), content_.data(), content_.size(), 0);
+        writeAllAt(fd_.get(), content_, 0);
         if (truncate_ && ftruncate(fd_.get(), static_cast<off_t>(content_.size())) != 0) fail("truncate");
         if (fsync(fd_.get()) != 0) fail("sync");
     }
@@ -288,6 +276,8 @@ void DiskFiles::replaceWholeFile(const std::string& name, std::string_view bytes
     writer->writeAt(bytes, 0);
     writer->commit();
 }
+
+std::unique_ptr<ByteWriter> DiskFiles::openWholeFile(const std::string& name) { return openWriter(name, false); }
 
 int DiskFiles::makeTemporary(std::string& pattern) { return mkostemp(pattern.data(), O_CLOEXEC); }
 

@@ -6,7 +6,13 @@
 
 #include "platform/file_services.h"
 
-class ByteWriter;
+// A writer of a file's bytes at their places; a record is its 80 bytes at
+// its place in the file. Nothing is in the file's place before commit.
+class ByteWriter : public RecordWriter {
+public:
+    virtual void writeAt(std::string_view bytes, off_t offset) = 0;
+    void writeRecord(int n, const Record& record) override;
+};
 
 // The file services on the POSIX file system, relative to the current
 // directory. A save writes a new copy beside the picture and renames it into
@@ -23,6 +29,8 @@ public:
     // symbolic link is followed), the file ending with the new bytes. Throws
     // ServiceFailure, leaving the old file.
     void replaceWholeFile(const std::string& name, std::string_view bytes);
+    // The same replacement written in pieces, for bytes made a piece at a time.
+    std::unique_ptr<ByteWriter> openWholeFile(const std::string& name);
 
 protected:
     // The calls of a save that a file system may refuse, as mkostemp and

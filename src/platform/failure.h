@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/control_flow.h"
+
 // Where a failure happened, as the recovery tells places apart.
 enum class FailurePlace { printerOutput, inputOpen, inputRead, outputOpen, outputWrite, elsewhere };
 
@@ -15,9 +17,13 @@ struct ServiceFailure : std::runtime_error {
 };
 
 // The user gave up a failed step: unwinds to the fixed point of that place.
-struct AbandonOperation {
+struct AbandonOperation : ControlFlow {
+    explicit AbandonOperation(FailurePlace place) : place(place) {}
+    const char* what() const noexcept override { return "a step given up reached no place to go on from"; }
     FailurePlace place;
 };
 
 // An unclassified failure: unwinds to program start; the page is lost.
-struct StartOver {};
+struct StartOver : ControlFlow {
+    const char* what() const noexcept override { return "a start over reached no program start"; }
+};

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/editor.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 #include "print/citoh_line.h"
 #include "print/printer_kind.h"
@@ -18,7 +19,7 @@ PrinterKind askPrinterKind(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
     const int row = screen.cursorRow();
     const int column = screen.cursorColumn();
-    const KeyCode key = promptKey(ed, kindPrompt);
+    const KeyCode key = readLine(ed, LineReading::key(kindPrompt)).endKey;
     restoreStatusRow(ed, row, column);
     const bool epson = key == KeyCode::typed('E') || key == KeyCode::typed('e');
     return epson ? PrinterKind::Epson : PrinterKind::Citoh;

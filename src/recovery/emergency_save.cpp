@@ -4,15 +4,14 @@
 #include <filesystem>
 
 #include "core/editor.h"
+#include "core/page_writer.h"
 
 namespace {
 
 // Writes the whole page to `name`; the failure's reason, or nothing.
 std::string writeCopy(Editor& ed, const std::string& name) {
     try {
-        auto writer = ed.files.openForWriting(name);
-        for (int n = 1; n <= Document::lineCount; ++n) writer->writeRecord(n, ed.document.line(n));
-        writer->commit();
+        writePage(*ed.files.openForWriting(name), ed.document);
         return {};
     } catch (const std::exception& failure) {
         return name + ": " + failure.what();

@@ -1,7 +1,7 @@
 #include "recovery/recovery.h"
 
 #include "core/editor.h"
-#include "core/input_line.h"
+#include "core/line_reader.h"
 #include "core/view.h"
 
 namespace {
@@ -21,12 +21,18 @@ std::string_view questionFor(FailurePlace place) {
 
 }  // namespace
 
-bool askYesNo(Editor& ed, std::string_view prompt) {
+bool askYesNo(Editor& ed, std::string_view prompt, QuestionLook look) {
     ScreenBuffer& screen = ed.screen();
     const int row = screen.cursorRow();
     const int column = screen.cursorColumn();
+    if (look == QuestionLook::warning) {
+        clearStatusRow(ed);
+        screen.setColor(15, 0);
+        screen.beep();
+    }
     screen.locate(25, 1);
-    const std::string answer = inputLine(ed, prompt, InputKind::question);
+    const std::string answer = readLine(ed, LineReading::ask(prompt)).text;
+    if (look == QuestionLook::warning) screen.setColor(7, 0);
     restoreStatusRow(ed, row, column);
     return answer == "Y" || answer == "y";
 }

@@ -5,9 +5,14 @@
 
 struct Editor;
 
+// How a yes/no question shows: in the colours in force over the ruler, or
+// as a warning on a blanked row in bright white, with a beep.
+enum class QuestionLook { plain, warning };
+
 // Asks a yes/no question on row 25; only exactly "Y" or "y" is yes. The
-// ruler and the cursor are put back afterwards.
-bool askYesNo(Editor& ed, std::string_view prompt);
+// ruler, the normal colours of a warning and the cursor are put back
+// afterwards.
+bool askYesNo(Editor& ed, std::string_view prompt, QuestionLook look = QuestionLook::plain);
 
 // The one place that decides what follows a failure. It returns only when
 // the failed step is to be repeated (the user answered no) or, for a missing

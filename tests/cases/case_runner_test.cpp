@@ -20,13 +20,6 @@ std::string pageText(Session& s) {
     return out;
 }
 
-std::string screenText(Session& s) {
-    std::string out;
-    for (int r = 1; r <= ScreenBuffer::rows; ++r) out += utf8Line(s.row(r)) + "\n";
-    out += "cursor " + std::to_string(s.screen().cursorRow()) + " " + std::to_string(s.screen().cursorColumn()) + "\n";
-    return out;
-}
-
 class BlackBox : public testing::TestWithParam<std::string> {};
 
 TEST_P(BlackBox, Case) {
@@ -40,7 +33,10 @@ TEST_P(BlackBox, Case) {
         EXPECT_EQ(pageText(s), *folder.page);
     }
     if (folder.screen) {
-        EXPECT_EQ(screenText(s), *folder.screen);
+        EXPECT_EQ(screenText(s.screen()), *folder.screen);
+    }
+    if (folder.colours) {
+        EXPECT_EQ(coloursText(s.screen(), *folder.colours), *folder.colours);
     }
     for (const auto& [name, bytes] : folder.pictures) {
         ASSERT_EQ(s.files.files.count(name), 1u) << name << " was not written";

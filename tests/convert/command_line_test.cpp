@@ -37,6 +37,9 @@ TEST(ConvertCommandLine, FormsFollowFromExtensionsOrOptions) {
     const ConvertRequest r = parseCommandLine({"--replace", "·", "--crop", "a.txt", "b.img"}).request;
     EXPECT_EQ(r.replacement, U'·');
     EXPECT_TRUE(r.crop);
+    const ConvertRequest old = parseCommandLine({"--strict", "--encoding", "CP437", "a.txt", "b.img"}).request;
+    EXPECT_TRUE(old.strict);
+    EXPECT_EQ(old.encoding, TextEncoding::cp437);
 }
 
 TEST(ConvertCommandLine, RefusesWhatItCannotDo) {
@@ -50,14 +53,16 @@ TEST(ConvertCommandLine, RefusesWhatItCannotDo) {
         {{"a.doc", "b.txt"}, "cannot tell the form of a.doc from its name: use --from"},
         {{"a.txt", "b.pdf"}, "cannot convert txt to pdf (see --help)"},
         {{"a.img", "b.prn"}, "cannot convert img to prn (see --help)"},
-        {{"--from", "gif", "a", "b.txt"}, "--from takes txt, img, png, pdf or prn, not \"gif\""},
+        {{"--from", "gif", "a", "b.txt"}, "--from takes txt, img, png, pdf, svg or prn, not \"gif\""},
         {{"--scale", "9", "a.img", "b.png"}, "--scale takes a number from 1 to 8, not \"9\""},
         {{"--page", "x", "a.prn", "b.png"}, "--page takes a number from 1 to 9999, not \"x\""},
         {{"--replace", "ab", "a.txt", "b.img"}, "--replace takes one character of code page 437, not \"ab\""},
         {{"--replace", "╭", "a.txt", "b.img"}, "--replace takes one character of code page 437, not \"╭\""},
         {{"--font", "topaz", "a.img", "b.png"}, "--font takes 80x25, 80x50 or terminus, not \"topaz\""},
-        {{"--light", "a.img", "b.txt"}, "--light applies only to a picture's PNG or PDF"},
+        {{"--light", "a.img", "b.txt"}, "--light applies only to a picture's PNG, PDF or SVG"},
         {{"--crop", "a.img", "b.txt"}, "--crop applies only to text read into a picture"},
+        {{"--strict", "a.img", "b.txt"}, "--strict applies only to text read into a picture"},
+        {{"--encoding", "latin1", "a.txt", "b.img"}, "--encoding takes utf-8 or cp437, not \"latin1\""},
         {{"--page", "2", "a.prn", "b.pdf"}, "--page applies only to a printout's PNG"},
         {{"--full", "a.prn", "b.pdf"}, "--full applies only to a picture's text or images"},
         {{"--printout", "--from", "txt", "a", "b.img"}, "--printout and --from txt disagree"},

@@ -65,7 +65,8 @@ TEST_P(QuitAnswers, AnythingButYKeepsEditing) {
     EXPECT_TRUE(s.ed.editing);
     EXPECT_EQ(s.screen().cursorRow(), 6);
     EXPECT_EQ(s.screen().cursorColumn(), 9);
-    EXPECT_EQ(s.row(25, 11, 20), "....^....2");  // the ruler is back
+    EXPECT_EQ(s.row(25, 11, 20), "....^....2");  // the ruler is back, in the normal colours
+    EXPECT_EQ(s.screen().cell(25, 11), (Cell{'.', 7, 0}));
     EXPECT_TRUE(s.files.files.empty());
 }
 

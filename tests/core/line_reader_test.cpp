@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/entry_fields.h"
+#include "core/line_reader.h"
 #include "support/key_names.h"
 #include "support/session.h"
 
@@ -30,7 +30,7 @@ class ReadDigits : public ::testing::TestWithParam<DigitsCase> {};
 TEST_P(ReadDigits, ReturnsTheNumberEchoesTheDigitsAndStops) {
     const DigitsCase& c = GetParam();
     Field f(c.keys);
-    EXPECT_EQ(readDigits(f.s.ed, 2), c.value);
+    EXPECT_EQ(digitsValue(readLine(f.s.ed, LineReading::digits(2)).text), c.value);
     EXPECT_TRUE(f.stoppedBeforeSpareKey());
     const std::string echo = c.echo;
     EXPECT_EQ(f.s.row(5, 10, 11), echo + std::string(2 - echo.size(), ' '));
@@ -49,14 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadText, EndsOnEnterWithTheTypedText) {
     Field f("\"Find me\" Enter");
-    EXPECT_EQ(readText(f.s.ed, 60), "Find me");
+    EXPECT_EQ(readLine(f.s.ed, LineReading::text(60)).text, "Find me");
     EXPECT_TRUE(f.stoppedBeforeSpareKey());
     EXPECT_EQ(f.s.row(5, 10, 16), "Find me");
 }
 
 TEST(ReadText, EnterAtOnceGivesTheEmptyText) {
     Field f("Enter");
-    EXPECT_EQ(readText(f.s.ed, 60), "");
+    EXPECT_EQ(readLine(f.s.ed, LineReading::text(60)).text, "");
     EXPECT_TRUE(f.stoppedBeforeSpareKey());
 }
 
@@ -65,7 +65,7 @@ TEST(ReadText, TheLastCharacterOfTheWidthEndsTheEntryWithoutEnter) {
     s.at(25, 10);
     const std::string sixty(60, 'q');
     s.console.type(sixty + "!");
-    EXPECT_EQ(readText(s.ed, 60), sixty);
+    EXPECT_EQ(readLine(s.ed, LineReading::text(60)).text, sixty);
     EXPECT_EQ(s.console.pending(), 1u);
     EXPECT_EQ(s.row(25, 10, 69), sixty);
 }
@@ -74,7 +74,7 @@ TEST(ReadText, ExtendedKeysAndControlCodesAreIgnoredWithoutABeep) {
     // Code 7 would ring the bell if it were echoed; Esc, Tab and 28 would
     // move or mark the cursor.
     Field f("\"a\" Escape Tab chr:7 chr:28 chr:29 C-s Up F1 DC \"b\" Enter");
-    EXPECT_EQ(readText(f.s.ed, 60), "ab");
+    EXPECT_EQ(readLine(f.s.ed, LineReading::text(60)).text, "ab");
     EXPECT_EQ(f.s.row(5, 10, 12), "ab ");
     EXPECT_EQ(f.s.screen().cursorColumn(), 12);
     EXPECT_EQ(f.s.screen().beeps(), 0u);
@@ -83,7 +83,7 @@ TEST(ReadText, ExtendedKeysAndControlCodesAreIgnoredWithoutABeep) {
 TEST(ReadText, BackspaceStepsBackWithoutErasing) {
     // The first and the last Backspace find nothing to take back.
     Field f("BSpace \"abc\" BSpace BSpace BSpace BSpace Enter");
-    EXPECT_EQ(readText(f.s.ed, 60), "");
+    EXPECT_EQ(readLine(f.s.ed, LineReading::text(60)).text, "");
     EXPECT_EQ(f.s.row(5, 9, 13), " abc ");
     EXPECT_EQ(f.s.screen().cursorRow(), 5);
     EXPECT_EQ(f.s.screen().cursorColumn(), 10);
@@ -91,21 +91,61 @@ TEST(ReadText, BackspaceStepsBackWithoutErasing) {
 
 TEST(ReadText, BackspaceDropsTheLastCharacterOfTheText) {
     Field f("\"abc\" BSpace BSpace \"X\" Enter");
-    EXPECT_EQ(readText(f.s.ed, 60), "aX");
+    EXPECT_EQ(readLine(f.s.ed, LineReading::text(60)).text, "aX");
     EXPECT_EQ(f.s.row(5, 10, 12), "aXc");
 }
 
 TEST(ReadText, CodesThirtyAndThirtyOneAreTakenAndMoveTheCursor) {
     Field f("chr:30 \"u\" chr:31 chr:31 \"d\" Enter");
-    EXPECT_EQ(readText(f.s.ed, 60), "\x1eu\x1f\x1f" "d");
+    EXPECT_EQ(readLine(f.s.ed, LineReading::text(60)).text, "\x1eu\x1f\x1f" "d");
     EXPECT_EQ(f.s.row(4, 10, 10), "u");
     EXPECT_EQ(f.s.row(6, 11, 11), "d");
 }
 
 TEST(ReadText, CharactersAboveTheAsciiRangeAreTakenAsGlyphs) {
     Field f("chr:176 chr:255 Enter");
-    EXPECT_EQ(readText(f.s.ed, 60), "\xb0\xff");
+    EXPECT_EQ(readLine(f.s.ed, LineReading::text(60)).text, "\xb0\xff");
     EXPECT_EQ(f.s.row(5, 10, 11), "\xb0\xff");
+}
+
+TEST(ReadLine, BackspaceErasesAndTheLineStopsBeforeTheRowsLastCell) {
+    // The prompt ends in column 70: nine characters fit, up to column 79.
+    Session s;
+    s.at(7, 53);
+    s.console.type("abc\b\b");
+    s.console.push(KeyCode::extended(Scan::F1));
+    s.console.type("\x1e\x07xyz0123456789");
+    s.console.push(KeyCode::typed(Code::Enter));
+    const ReadLine read = readLine(s.ed, LineReading::ask("Name of the file"));
+    EXPECT_EQ(read.text, "axyz01234");
+    EXPECT_EQ(read.endKey, KeyCode::typed(Code::Enter));
+    EXPECT_EQ(s.row(7, 53, 80), "Name of the file? axyz01234 ");
+    EXPECT_EQ(s.screen().beeps(), 0u);
+    EXPECT_EQ(s.screen().cursorRow(), 8);
+    EXPECT_EQ(s.screen().cursorColumn(), 1);
+}
+
+TEST(ReadLine, BackspaceAtTheStartOfALineErasesNothing) {
+    Session s;
+    s.at(3, 1);
+    s.console.type("\bok\r");
+    EXPECT_EQ(readLine(s.ed, LineReading::line("> ")).text, "ok");
+    EXPECT_EQ(s.row(3, 1, 5), "> ok ");
+}
+
+TEST(ReadLine, AKeyPromptIsBrightOnRow25AndAnyKeyEndsIt) {
+    for (const KeyCode key : {KeyCode::extended(Scan::CtrlHome), KeyCode::typed(Code::Esc), KeyCode::typed('q')}) {
+        Session s;
+        s.at(4, 9);
+        s.console.push(key);
+        s.console.push(KeyCode::typed('#'));
+        EXPECT_EQ(readLine(s.ed, LineReading::key("Hit a key ")).endKey, key);
+        EXPECT_EQ(s.console.pending(), 1u);
+        EXPECT_EQ(s.row(25, 1, 10), "Hit a key ");
+        EXPECT_EQ(s.screen().cell(25, 1), (Cell{'H', 15, 0}));
+        EXPECT_EQ(s.screen().foreground(), 7);
+        EXPECT_EQ(s.screen().background(), 0);
+    }
 }
 
 }  // namespace
