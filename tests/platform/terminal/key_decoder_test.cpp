@@ -105,6 +105,7 @@ const std::vector<Case> cases = {
     {{"\x1d\x1d\x1dx"}, false, {t('x')}},
     {{"\x1d", "\x1d", "\x1b[1;2P"}, false, {x(94)}},
     {{"\x1d\x1b[2~" "b"}, false, {x(162), t('b')}},
+    {{"\x1d\x1d\x1b[2~"}, false, {x(Scan::CtrlIns)}},
     {{"\x1b[93;5u\x1bOP"}, false, {x(104)}},
     // One-character keys.
     {{"\x7f\x08"}, false, {t(8), t(8)}},
