@@ -7,6 +7,7 @@
 
 const char* const usageText =
     "usage: vellora-convert [options] IN OUT\n"
+    "       vellora-convert --to FORM [options] IN...   each IN into a file beside it\n"
     "\n"
     "  picture.IMG  -> .txt        the picture as UTF-8 text\n"
     "  picture.IMG  -> .png, .pdf, .svg  the picture as an image, a one-page PDF or an SVG\n"
@@ -107,6 +108,29 @@ void checkOptions(const ConvertRequest& r, const std::vector<std::string>& given
             throw UsageError(std::string(rule.option) + " applies only " + rule.where);
 }
 
+// Fills in the forms of `r` where no option says them, from the names, and
+// refuses a conversion the converter does not make or options that mean
+// nothing for it.
+void settle(ConvertRequest& r, std::optional<Form> from, std::optional<Form> to,
+            const std::vector<std::string>& given) {
+    if (!from && r.input != "-") from = formOfName(r.input);
+    if (!to && r.output != "-") to = formOfName(r.output);
+    if (!from)
+        throw UsageError(r.input == "-" ? "say the form of standard input with --from"
+                                        : "cannot tell the form of " + r.input + " from its name: use --from");
+    if (!to)
+        throw UsageError(r.output == "-" ? "say the form of standard output with --to"
+                                         : "cannot tell the form of " + r.output + " from its name: use --to");
+    r.from = *from;
+    r.to = *to;
+    const bool known = (r.from == Form::img && (r.to == Form::txt || isPicture(r.to))) ||
+                       (r.from == Form::txt && r.to == Form::img) ||
+                       (r.from == Form::prn && (r.to == Form::png || r.to == Form::pdf));
+    if (!known)
+        throw UsageError(std::string("cannot convert ") + formName(r.from) + " to " + formName(r.to) + " (see --help)");
+    checkOptions(r, given);
+}
+
 }  // namespace
 
 const char* formName(Form form) {
@@ -171,25 +195,41 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         else if (a.size() > 1 && a[0] == '-' && a != "-") throw UsageError("unknown option " + a + " (see --help)");
         else names.push_back(a);
     }
+    if (printout && from && *from != Form::prn) throw UsageError("--printout and --from " + std::string(formName(*from)) + " disagree");
+    if (printout) from = Form::prn;
+    // With --to, names past IN OUT, or a second name whose extension says
+    // another form than --to, are all inputs: `--to pdf *.IMG`.
+    const auto secondForm = names.size() == 2 && names[1] != "-" ? formOfName(names[1]) : std::nullopt;
+    if (to && (names.size() == 1 || names.size() > 2 || (secondForm && *secondForm != *to))) {
+        line.inputs = names;
+        line.from = from;
+        line.given = given;
+        r.to = *to;
+        return line;
+    }
     if (names.size() != 2) throw UsageError("give an input and an output name (see --help)");
     r.input = names[0];
     r.output = names[1];
-    if (printout && from && *from != Form::prn) throw UsageError("--printout and --from " + std::string(formName(*from)) + " disagree");
-    if (printout) from = Form::prn;
-    if (!from && r.input != "-") from = formOfName(r.input);
-    if (!to && r.output != "-") to = formOfName(r.output);
-    if (!from)
-        throw UsageError(r.input == "-" ? "say the form of standard input with --from"
-                                        : "cannot tell the form of " + r.input + " from its name: use --from");
-    if (!to)
-        throw UsageError(r.output == "-" ? "say the form of standard output with --to"
-                                         : "cannot tell the form of " + r.output + " from its name: use --to");
-    r.from = *from;
-    r.to = *to;
-    const bool known = (r.from == Form::img && (r.to == Form::txt || isPicture(r.to))) ||
-                       (r.from == Form::txt && r.to == Form::img) || (r.from == Form::prn && (r.to == Form::png || r.to == Form::pdf));
-    if (!known)
-        throw UsageError(std::string("cannot convert ") + formName(r.from) + " to " + formName(r.to) + " (see --help)");
-    checkOptions(r, given);
+    settle(r, from, to, given);
     return line;
+}
+
+ConvertRequest requestFor(const CommandLine& line, const std::string& input) {
+    if (input == "-") throw UsageError("standard input cannot be one of several inputs");
+    ConvertRequest r = line.request;
+    r.input = input;
+    const auto slash = input.rfind('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    const auto dot = input.rfind('.');
+    const bool extension = dot != std::string::npos && dot > base;
+    const std::string stem = extension ? input.substr(0, dot) : input;
+    const std::string old = extension ? input.substr(dot + 1) : "";
+    const bool capitals =
+        !old.empty() && std::none_of(old.begin(), old.end(), [](unsigned char c) { return std::islower(c); });
+    std::string ext = formName(r.to);
+    if (capitals) std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    r.output = stem + "." + ext;
+    if (r.output == input) throw UsageError("it would be replaced by its own conversion");
+    settle(r, line.from, r.to, line.given);
+    return r;
 }

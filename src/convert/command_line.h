@@ -32,6 +32,11 @@ struct ConvertRequest {
 struct CommandLine {
     enum class Action { convert, help, version } action = Action::convert;
     ConvertRequest request;
+    // Several inputs (or one, with --to and no output name): each is
+    // converted into a file beside it, `request` holding the options.
+    std::vector<std::string> inputs;
+    std::optional<Form> from;         // for the inputs: the form --from or --printout says
+    std::vector<std::string> given;   // the options given, as checked for each input
 };
 
 // A command line that cannot be carried out; the text says why in one line.
@@ -41,6 +46,11 @@ struct UsageError : std::runtime_error {
 
 // Reads the arguments after the program name. Throws UsageError.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The conversion of one of the command line's several inputs into a file
+// beside it: the same name with the new form's extension (in capitals where
+// the old one was). Throws UsageError where it cannot be done.
+ConvertRequest requestFor(const CommandLine& line, const std::string& input);
 
 // The name of a form as the options spell it ("txt", "img", ...).
 const char* formName(Form form);

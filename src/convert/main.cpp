@@ -1,9 +1,12 @@
 // vellora-convert: pictures to UTF-8 text, PNG and PDF, text back into
 // pictures, and printouts as the pages a printer would make.
+#include <unistd.h>
+
 #include <iostream>
 
 #include "convert/command_line.h"
 #include "convert/convert.h"
+#include "convert/convert_each.h"
 #include "convert/convert_error.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +21,7 @@ int main(int argc, char** argv) {
             std::cout << "vellora-convert " VELLORA_VERSION "\n";
             return 0;
         }
+        if (!line.inputs.empty()) return convertEach(line, std::cerr, isatty(STDERR_FILENO) == 1);
         convert(line.request);
         return 0;
     } catch (const UsageError& e) {

@@ -71,7 +71,8 @@ public:
 
 private:
     static ConvertError notAPrintout() {
-        return ConvertError("not a printout: it starts with neither ESC \"0\" (Epson) nor ESC \"B\" (C.ITOH)");
+        return ConvertError(
+            "not a printout: it starts with neither ESC \"0\" or ESC \"@\" (Epson) nor ESC \"B\" (C.ITOH)");
     }
 
     // Whether the bytes so far start a printout; throws when they cannot.

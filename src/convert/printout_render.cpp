@@ -85,7 +85,7 @@ struct PrintoutPdf::Surface {
 
     static cairo_status_t pass(void* closure, const unsigned char* data, unsigned int length) {
         auto* self = static_cast<Surface*>(closure);
-        if (self->failure) return CAIRO_STATUS_WRITE_ERROR;
+        if (self->failure || !self->write) return CAIRO_STATUS_WRITE_ERROR;
         try {
             self->write(std::string_view(reinterpret_cast<const char*>(data), length));
         } catch (...) {
@@ -108,6 +108,8 @@ PrintoutPdf::PrintoutPdf(Write write) : surface_(std::make_unique<Surface>()) {
 }
 
 PrintoutPdf::~PrintoutPdf() {
+    // A PDF left unfinished (a fault came first) writes no ending of its own.
+    surface_->write = nullptr;
     cairo_destroy(surface_->cr);
     cairo_surface_destroy(surface_->surface);
 }

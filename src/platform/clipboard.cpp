@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/shell_command.h"
+#include "platform/write_all.h"
 
 std::string clipboardSequence(std::string_view text) {
     static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -53,13 +54,10 @@ std::optional<std::string> copyThroughCommand(const std::string& command, std::s
         return static_cast<int>(std::max<long long>(0, ms.count()));
     };
     ::fcntl(pipeFds[1], F_SETFL, O_NONBLOCK);
-    for (std::string_view rest = text; !rest.empty();) {
+    std::string_view rest = text;
+    while (writeAll(pipeFds[1], rest) == EAGAIN) {
         pollfd writable{pipeFds[1], POLLOUT, 0};
         if (::poll(&writable, 1, left()) == 0) break;
-        const ssize_t put = ::write(pipeFds[1], rest.data(), rest.size());
-        if (put < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (put < 0) break;
-        rest.remove_prefix(static_cast<std::size_t>(put));
     }
     ::close(pipeFds[1]);
     sigaction(SIGPIPE, &saved, nullptr);
@@ -72,7 +70,7 @@ std::optional<std::string> copyThroughCommand(const std::string& command, std::s
         if (done == child) break;
         if (done < 0 && errno != EINTR) return "lost the clipboard command: " + std::string(std::strerror(errno));
         if (std::chrono::steady_clock::now() >= deadline) {
-            ::kill(child, SIGKILL);
+            ::kill(-child, SIGKILL);  // the command and all it started
             while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
             return "the clipboard command did not finish: " + command;

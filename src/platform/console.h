@@ -31,6 +31,12 @@ public:
     // Puts a UTF-8 text on the system clipboard. Nothing when it went (as far
     // as the console can tell), otherwise why not, in one line.
     virtual std::optional<std::string> copyToClipboard(std::string_view) { return "this console has no clipboard"; }
+    // Waits until `fd` is ready for `events` (poll()'s POLLOUT or POLLIN) or
+    // a key is pressed, whichever comes first: the key, taken, or nothing
+    // once the descriptor is ready. A descriptor in error or hung up counts
+    // as ready, so that the next call on it tells what went wrong. Mouse
+    // reports are passed over.
+    virtual std::optional<KeyCode> waitKeyOr(int fd, short events) = 0;
 
 private:
     ScreenBuffer screen_;

@@ -1,5 +1,12 @@
 #pragma once
+#include <functional>
 #include <string_view>
+#include <utility>
+
+// What a printer does while its destination takes nothing for now: it waits
+// until `fd` is ready for `events` (poll()'s POLLOUT or POLLIN) and returns,
+// and the printer tries again; or it throws, and the printout is given up.
+using DestinationWait = std::function<void(int fd, short events)>;
 
 // The printer a printout goes to. A printout is open() ... close(); every
 // call that fails throws ServiceFailure and may be called again to repeat
@@ -19,6 +26,16 @@ public:
     virtual void close() = 0;
     // Ends the printout where it stands: nothing more is delivered.
     virtual void abandon() = 0;
+
+    // How the printer waits for a destination that takes nothing for now;
+    // without one it waits on the destination alone.
+    void setDestinationWait(DestinationWait wait) { wait_ = std::move(wait); }
+
+protected:
+    const DestinationWait& destinationWait() const { return wait_; }
+
+private:
+    DestinationWait wait_;
 };
 
 // The printer line end.

@@ -36,18 +36,32 @@ void sendLine(Editor& ed, PrinterKind kind, int n) {
     ed.printer.printerWrite("", true);
 }
 
+constexpr std::string_view quitQuestion = "Quit printing (Y/N)";
+
 // A key pressed while lines go out offers to stop; true to stop.
 bool quitRequested(Editor& ed) {
     if (!ed.console.pollKey()) return false;
-    return askYesNo(ed, "Quit printing (Y/N)");
+    return askYesNo(ed, quitQuestion);
 }
 
-// A printout left by any way but its normal end delivers nothing more.
+// While the printer takes nothing, a key offers to stop as it does between
+// lines; stopping there gives the printout up at once, since nothing more,
+// not even the closing codes, would go out.
+void waitForPrinter(Editor& ed, int fd, short events) {
+    if (ed.console.waitKeyOr(fd, events) && askYesNo(ed, quitQuestion))
+        throw AbandonOperation{FailurePlace::printerOutput};
+}
+
+// The printer waits on the keyboard too while the printout lasts; a printout
+// left by any way but its normal end delivers nothing more.
 class PrintoutScope {
 public:
-    explicit PrintoutScope(Printer& printer) : printer_(printer) {}
+    explicit PrintoutScope(Editor& ed) : printer_(ed.printer) {
+        printer_.setDestinationWait([&ed](int fd, short events) { waitForPrinter(ed, fd, events); });
+    }
     ~PrintoutScope() {
         if (printer_.isOpen()) printer_.abandon();
+        printer_.setDestinationWait({});
     }
     PrintoutScope(const PrintoutScope&) = delete;
     PrintoutScope& operator=(const PrintoutScope&) = delete;
@@ -62,7 +76,7 @@ void printPage(Editor& ed) {
     const PrinterKind kind = askPrinterKind(ed);
     const PrinterCodes codes = printerCodes(kind);
     Printer& printer = ed.printer;
-    PrintoutScope scope(printer);
+    PrintoutScope scope(ed);
     // Every step below is repeated while it fails and the user wants to go
     // on; giving up ends the printout at once and editing goes on.
     try {

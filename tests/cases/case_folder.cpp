@@ -48,12 +48,6 @@ CaseFolder loadCase(const std::string& name) {
     return folder;
 }
 
-std::string caseTestName(const std::string& name) {
-    std::string test = name;
-    for (char& c : test)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return test;
-}
 
 std::string screenText(const ScreenBuffer& screen) {
     std::string out;

@@ -33,8 +33,6 @@ struct CaseFolder {
 // The names of the case folders, sorted.
 std::vector<std::string> caseNames();
 CaseFolder loadCase(const std::string& name);
-// A test name made of a case name.
-std::string caseTestName(const std::string& name);
 
 // What `screen` shows, written as a `screen` file writes it.
 std::string screenText(const ScreenBuffer& screen);

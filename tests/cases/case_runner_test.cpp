@@ -5,6 +5,7 @@
 #include "cases/case_folder.h"
 #include "platform/cp437.h"
 #include "support/session.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -44,7 +45,6 @@ TEST_P(BlackBox, Case) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlackBox, testing::ValuesIn(caseNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return caseTestName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Cases, BlackBox, testing::ValuesIn(caseNames()), NamedAsPrinted());
 
 }  // namespace

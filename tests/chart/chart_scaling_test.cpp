@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/chart_scaling.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"all values negative: no division, all at 0", parameters(12, 6, {-5, -1, -32768}), 3, {3, 6, 9}, {0, 0, 0}},
         ScaleCase{"twenty bars on the widest axis", parameters(77, 23, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}),
                   2, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40},
-                  {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 23}}));
+                  {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 23}}),
+    NamedAsPrinted());
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "support/session.h"
 #include "support/view_check.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "C-F9 Enter Enter \"30\" \"10\" \"1\" Enter \"50\" Enter "
                 "C-F9 Enter Enter Enter Enter \"1\" Enter \"40000\" Enter Enter", 3, firstValue, 50},
         Refusal{"values outside the parameter range", 21, 9,
-                "C-F9 Enter Enter Enter Enter \"1\" Enter \"40000\" Enter \"1e9\" Enter \"-32769\" Enter \"32767\" Enter", 4, firstValue, 32767}));
+                "C-F9 Enter Enter Enter Enter \"1\" Enter \"40000\" Enter \"1e9\" Enter \"-32769\" Enter \"32767\" Enter", 4, firstValue, 32767}),
+    NamedAsPrinted());
 
 TEST(Chart, ARefusedCountDoesNotChangeTheStoredCount) {
     ChartSession c;

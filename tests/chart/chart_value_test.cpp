@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/chart_value.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -9,6 +10,24 @@ struct Reading {
     double value;
     friend void PrintTo(const Reading& r, std::ostream* os) { *os << '"' << r.text << '"'; }
 };
+
+// A text as a test name, its signs spelled out ("-.25" is minus_point_25) so
+// that texts differing only in them keep names of their own.
+std::string spelledName(std::string_view text) {
+    if (text.empty()) return "empty";
+    std::string spelled;
+    for (char c : text) {
+        switch (c) {
+        case ' ': spelled += " blank "; break;
+        case '.': spelled += " point "; break;
+        case '-': spelled += " minus "; break;
+        case '+': spelled += " plus "; break;
+        case ',': spelled += " comma "; break;
+        default: spelled += c;
+        }
+    }
+    return testName(spelled);
+}
 
 class NumericValue : public ::testing::TestWithParam<Reading> {};
 
@@ -23,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{".5", 0.5}, Reading{"-.25", -0.25}, Reading{"7.", 7}, Reading{".", 0},
                       Reading{"-", 0}, Reading{"1.5e2", 150}, Reading{"4E-1", 0.4}, Reading{"3e+1x", 30},
                       Reading{"3e", 3}, Reading{"3e+", 3}, Reading{"12 34", 12}, Reading{"1,5", 1},
-                      Reading{"inf", 0}, Reading{"nan", 0}, Reading{"0x10", 0}, Reading{"- 5", 0}));
+                      Reading{"inf", 0}, Reading{"nan", 0}, Reading{"0x10", 0}, Reading{"- 5", 0}),
+    [](const ::testing::TestParamInfo<Reading>& info) { return spelledName(info.param.text); });
 
 TEST(NumericValue, AHugeExponentIsNoFiniteNumber) { EXPECT_FALSE(wholeValue(numericValue("1e999")).has_value()); }
 

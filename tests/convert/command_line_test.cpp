@@ -72,4 +72,46 @@ TEST(ConvertCommandLine, RefusesWhatItCannotDo) {
     for (const Case& c : cases) EXPECT_EQ(refusal(c.arguments), c.message) << c.message;
 }
 
+TEST(ConvertCommandLine, SeveralInputsWithToEachGoBesideThemselves) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> outputs;  // one for each input; none for IN OUT
+    } cases[] = {
+        {{"--to", "pdf", "FLOW.IMG"}, {"FLOW.PDF"}},
+        {{"--from", "img", "--to", "svg", "a.img", "pics/B.Img", "c"}, {"a.svg", "pics/B.svg", "c.svg"}},
+        {{"--from", "txt", "--to", "img", "notes.txt", "old.v2/DIAGRAM", "x"},
+         {"notes.img", "old.v2/DIAGRAM.img", "x.img"}},
+        {{"--to", "pdf", "a.img", "b.IMG"}, {"a.pdf", "b.PDF"}},  // b.IMG is no PDF: an input
+        {{"--to", "txt", "a.img", "out"}, {}},                   // IN OUT, as before
+        {{"--to", "txt", "a.img", "out.txt"}, {}},
+        {{"--from", "img", "--to", "pdf", "-", "-"}, {}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        ASSERT_EQ(line.inputs.size(), c.outputs.size()) << c.arguments.back();
+        for (std::size_t i = 0; i < c.outputs.size(); ++i)
+            EXPECT_EQ(requestFor(line, line.inputs[i]).output, c.outputs[i]);
+    }
+    // Each input is checked on its own: a failure names it, the others go on.
+    const CommandLine line = parseCommandLine({"--to", "png", "--font", "terminus", "A.IMG", "P.PRN", "-", "x.doc"});
+    EXPECT_EQ(requestFor(line, "A.IMG").font, "terminus");
+    struct Refusal {
+        std::string input, message;
+    } refusals[] = {
+        {"P.PRN", "--font applies only to a picture's PNG"},
+        {"-", "standard input cannot be one of several inputs"},
+        {"x.doc", "cannot tell the form of x.doc from its name: use --from"},
+    };
+    for (const Refusal& r : refusals) {
+        try {
+            requestFor(line, r.input);
+            ADD_FAILURE() << r.input;
+        } catch (const UsageError& e) {
+            EXPECT_EQ(std::string(e.what()), r.message);
+        }
+    }
+    const CommandLine forced = parseCommandLine({"--from", "txt", "--to", "img", "NOTES.IMG"});
+    EXPECT_THROW(requestFor(forced, "NOTES.IMG"), UsageError);  // would write over itself
+}
+
 }  // namespace

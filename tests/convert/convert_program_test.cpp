@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
+#include "convert/convert_each.h"
 #include "support/read_file.h"
 #include "support/scratch_directory.h"
 
@@ -239,6 +241,29 @@ TEST_F(ConvertProgram, OutputToADeviceOrAPipeIsWrittenDirectly) {
     EXPECT_EQ(readFile("picture.bin").substr(0, 3), "\xDA\xBF ");
     ASSERT_EQ(std::system((convert + " one.prn /dev/stdout --to pdf | cat >printout.pdf").c_str()), 0);
     EXPECT_NE(shell("pdftotext printout.pdf -").find("x"), std::string::npos);
+}
+
+TEST_F(ConvertProgram, AFolderOfPicturesGoesOnPastABadOne) {
+    writePicture("FLOW.IMG", {"┌──┐", "└──┘"});
+    writePicture("box.img", {"[x]"});
+    fs::create_directory("BAD.IMG");
+    EXPECT_EQ(run("--to pdf FLOW.IMG BAD.IMG box.img"), 1);
+    EXPECT_EQ(errors, "vellora-convert: cannot read BAD.IMG: it is a directory\n");  // no progress: not a terminal
+    EXPECT_NE(shell("pdfinfo FLOW.PDF").find("Pages:           1"), std::string::npos);
+    EXPECT_NE(shell("pdfinfo box.pdf").find("Pages:           1"), std::string::npos);
+    EXPECT_FALSE(fs::exists("BAD.PDF"));
+    EXPECT_EQ(run("--to txt FLOW.IMG box.img"), 0) << errors;
+    EXPECT_EQ(readFile("FLOW.TXT"), "┌──┐\n└──┘\n");
+    EXPECT_EQ(readFile("box.txt"), "[x]\n");
+    // On a terminal each input is counted on one line, rewritten in place,
+    // which a failure's line clears first.
+    CommandLine line = parseCommandLine({"--to", "svg", "FLOW.IMG", "BAD.IMG", "box.img"});
+    std::ostringstream shown;
+    EXPECT_EQ(convertEach(line, shown, true), 1);
+    EXPECT_EQ(shown.str(), "\r\x1b[K1/3 FLOW.IMG\r\x1b[K2/3 BAD.IMG\r\x1b[K"
+                           "vellora-convert: cannot read BAD.IMG: it is a directory\n"
+                           "\r\x1b[K3/3 box.img\r\x1b[K");
+    EXPECT_TRUE(fs::exists("FLOW.SVG") && fs::exists("box.svg"));
 }
 
 TEST_F(ConvertProgram, PicturePngShowsCellsOfTheOwnFont) {

@@ -3,6 +3,7 @@
 #include "core/line_reader.h"
 #include "support/key_names.h"
 #include "support/session.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DigitsCase{"Enter", 0, ""},              //
                       DigitsCase{"\"07\"", 7, "07"},           // leading zero
                       DigitsCase{"\"00\"", 0, "00"},           // the same as Enter alone
-                      DigitsCase{"\"x\" Escape BSpace Left F1 \"-\" \"3\" Tab chr:7 \"9\"", 39, "39"}));
+                      DigitsCase{"\"x\" Escape BSpace Left F1 \"-\" \"3\" Tab chr:7 \"9\"", 39, "39"}),
+    NamedAsPrinted());
 
 TEST(ReadText, EndsOnEnterWithTheTypedText) {
     Field f("\"Find me\" Enter");

@@ -13,6 +13,7 @@
 #include "e2e/tmux_pane.h"
 #include "support/read_file.h"
 #include "support/key_names.h"
+#include "support/test_names.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -76,7 +77,6 @@ TEST_P(Replay, Case) {
     ASSERT_TRUE(pane.waitUntil(matches)) << pane.screen();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Replay, testing::ValuesIn(caseNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return caseTestName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Cases, Replay, testing::ValuesIn(caseNames()), NamedAsPrinted());
 
 }  // namespace

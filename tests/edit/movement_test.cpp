@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/session.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -8,6 +9,9 @@ struct MoveCase {
     const char* keys;
     int topLine, row, column;          // before
     int endTopLine, endRow, endColumn;  // after
+    friend void PrintTo(const MoveCase& c, std::ostream* os) {
+        *os << c.keys << " at " << c.row << ":" << c.column << " top " << c.topLine;
+    }
 };
 
 class Movement : public testing::TestWithParam<MoveCase> {};
@@ -50,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"Tab", 1, 9, 72, 1, 9, 72}, MoveCase{"C-i", 1, 9, 3, 1, 9, 11},
                     MoveCase{"C-e C-j C-k", 1, 9, 3, 1, 9, 3},
                     MoveCase{"Enter", 1, 10, 5, 1, 11, 1}, MoveCase{"C-m", 1, 10, 5, 1, 11, 1},
-                    MoveCase{"Enter", 30, 24, 5, 31, 24, 1}, MoveCase{"Enter", 65, 24, 5, 65, 24, 1}));
+                    MoveCase{"Enter", 30, 24, 5, 31, 24, 1}, MoveCase{"Enter", 65, 24, 5, 65, 24, 1}),
+    NamedAsPrinted());
 
 TEST(Paging, NoRedrawAtTheEndsOfThePage) {
     Session s;

@@ -3,6 +3,7 @@
 #include "core/view.h"
 #include "support/session.h"
 #include "support/view_check.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{1, 30, 1, 30, 1},    //
                       Placement{1, 65, 3, 65, 1},    // the last top line there is
                       Placement{1, 80, 12, 65, 16},  // near the end: the last 24 lines show
-                      Placement{1, 88, 70, 65, 24}));
+                      Placement{1, 88, 70, 65, 24}),
+    NamedAsPrinted());
 
 TEST(Search, SkipsTheMatchUnderTheCursorAndStepsThroughTheRestWithCtrlN) {
     Session s;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/session.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_P(QuitAnswers, AnythingButYKeepsEditing) {
     s.ed.state.outputFileName = "OUT.IMG";
     s.enter();
     s.at(6, 9);
-    s.press(std::string("Escape ") + GetParam() + " Enter");
+    s.press(std::string("Escape ") + GetParam());
     EXPECT_TRUE(s.ed.editing);
     EXPECT_EQ(s.screen().cursorRow(), 6);
     EXPECT_EQ(s.screen().cursorColumn(), 9);
@@ -70,7 +71,8 @@ TEST_P(QuitAnswers, AnythingButYKeepsEditing) {
     EXPECT_TRUE(s.files.files.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, QuitAnswers, testing::Values("\"n\"", "\"N\"", "\"yes\"", ""));
+INSTANTIATE_TEST_SUITE_P(Answers, QuitAnswers, testing::Values("\"n\" Enter", "\"N\" Enter", "\"yes\" Enter", "Enter"),
+                         NamedAsPrinted());
 
 TEST(Quit, AsksOnRow25) {
     Session s;

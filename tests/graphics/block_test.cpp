@@ -7,6 +7,7 @@
 #include "core/block_state.h"
 #include "support/session.h"
 #include "support/view_check.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST_P(BlockOperationRefused, WithOneCornerBlockModeAndTheCornerStay) {
     EXPECT_EQ(s.ed.document.at(8, 8), static_cast<std::uint8_t>(original(8, 8)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, BlockOperationRefused, ::testing::Values("C-F5", "C-F6", "C-F7"));
+INSTANTIATE_TEST_SUITE_P(Keys, BlockOperationRefused, ::testing::Values("C-F5", "C-F6", "C-F7"), NamedAsPrinted());
 
 TEST(BErase, BlanksTheRectangleOfAnyTwoCorners) {
     // Rows 5-10, columns 12-20, from corners given in each order.
@@ -283,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"MoveOntoItself", "C-F7", {5, 12}, {10, 20}, {5, 12}},
                       PasteCase{"MoveClippedAtBothEdges", "C-F7", {5, 12}, {10, 20}, {85, 75}},
                       PasteCase{"MoveClippedOverItsOwnSource", "C-F7", {5, 78}, {10, 70}, {6, 75}},
-                      PasteCase{"MoveTheWholePage", "C-F7", {1, 1}, {88, 80}, {2, 2}}));
+                      PasteCase{"MoveTheWholePage", "C-F7", {1, 1}, {88, 80}, {2, 2}}),
+    NamedAsPrinted());
 
 TEST(BlockByKeys, AMoveToTheNextPageOfTheView) {
     Session s;

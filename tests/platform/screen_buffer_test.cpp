@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/screen_buffer.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ struct PrintCase {
     int row, column;
     const char* text;
     int endRow, endColumn;
+    friend void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class PrintText : public testing::TestWithParam<PrintCase> {};
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PrintCase{"31 moves down", 5, 5, "\x1f", 6, 5},
                     PrintCase{"31 on row 24 stays", 24, 5, "\x1f", 24, 5},
                     PrintCase{"30 on row 25 moves up", 25, 12, "\x1e", 24, 12},
-                    PrintCase{"31 on row 25 stays", 25, 12, "\x1f", 25, 12}));
+                    PrintCase{"31 on row 25 stays", 25, 12, "\x1f", 25, 12}),
+    NamedAsPrinted());
 
 TEST(PrintTextCells, ControlCodesWriteNothingAndBellBeeps) {
     ScreenBuffer screen;

@@ -1,7 +1,12 @@
 #include "platform/system_printer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -96,6 +101,83 @@ TEST_F(SystemPrinterTest, ACommandThatStopsReadingEndsOnItsExitStatus) {
             EXPECT_NO_THROW(printer.close()) << command;
         printer.abandon();
     }
+}
+
+// A printer whose next `failures` closes of the destination fail as a disk
+// can make them fail: the descriptor is released all the same.
+class FailingClosePrinter : public SystemPrinter {
+public:
+    FailingClosePrinter(std::string destination, int failures)
+        : SystemPrinter(std::move(destination)), failures_(failures) {}
+    int closes = 0;
+
+protected:
+    int closeDestination(int fd) override {
+        ++closes;
+        const int result = SystemPrinter::closeDestination(fd);
+        if (failures_ == 0) return result;
+        --failures_;
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    int failures_;
+};
+
+TEST_F(SystemPrinterTest, AFailedCloseOfAFileStaysOpenAndIsTriedAgain) {
+    FailingClosePrinter printer(path("OUT.PRN"), 1);
+    printer.open();
+    printer.printerWrite("A", true);
+    EXPECT_THROW(printer.close(), ServiceFailure);
+    EXPECT_TRUE(printer.isOpen());
+    printer.close();
+    EXPECT_EQ(printer.closes, 2);
+    EXPECT_FALSE(printer.isOpen());
+    EXPECT_EQ(readFile(path("OUT.PRN")), "A\r\n");
+    // The next printout starts afresh.
+    printout(printer);
+    EXPECT_EQ(readFile(path("OUT.PRN")), "A\r\nA\r\nB");
+}
+
+TEST_F(SystemPrinterTest, ARetriedCloseOfAFileRemovedMeanwhileFailsAndMakesNoEmptyFile) {
+    FailingClosePrinter printer(path("OUT.PRN"), 1);
+    printer.open();
+    printer.printerWrite("A", true);
+    EXPECT_THROW(printer.close(), ServiceFailure);
+    fs::remove(path("OUT.PRN"));
+    EXPECT_THROW(printer.close(), ServiceFailure);
+    EXPECT_TRUE(printer.isOpen());
+    EXPECT_FALSE(fs::exists(path("OUT.PRN")));
+    printer.abandon();
+    EXPECT_FALSE(printer.isOpen());
+}
+
+TEST_F(SystemPrinterTest, ANamedPipeWithoutAReaderFailsTheOpenAtOnce) {
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    SystemPrinter printer(path("fifo"));
+    EXPECT_THROW(printer.open(), ServiceFailure);
+    EXPECT_FALSE(printer.isOpen());
+}
+
+TEST_F(SystemPrinterTest, ANamedPipeWhoseReaderLeftFailsTheWrite) {
+    // Without SIGPIPE ending the program: the write fails and can be tried
+    // again once a reader is back.
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    const int reader = ::open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    SystemPrinter printer(path("fifo"));
+    printer.open();
+    ::close(reader);
+    EXPECT_THROW(printer.printerWrite("A", true), ServiceFailure);
+    const int again = ::open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(again, 0);
+    printer.printerWrite("A", true);
+    printer.close();
+    char got[8] = {};
+    EXPECT_EQ(::read(again, got, sizeof got), 3);
+    EXPECT_EQ(std::string(got), "A\r\n");
+    ::close(again);
 }
 
 TEST_F(SystemPrinterTest, AnAbandonedCommandPrintoutIsNeverRun) {

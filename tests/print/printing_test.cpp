@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/session.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ struct Fault {
     // the bytes of it that went out before the failure come twice.
     int lineStart = 0;  // where the cut line starts in the printout
     int cutBytes = 0;   // how much of it went out before the failure
+    friend void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 };
 
 // The printer bytes of a page with "x" on line 1 and "a┌#b" on line 2.
@@ -218,13 +220,7 @@ TEST_P(PrinterFailure, NoSendsTheFailedStepAgainAndFinishes) {
     EXPECT_EQ(s.screen().cursorColumn(), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWrite, PrinterFailure, ::testing::ValuesIn(faults),
-                         [](const ::testing::TestParamInfo<Fault>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EachWrite, PrinterFailure, ::testing::ValuesIn(faults), NamedAsPrinted());
 
 TEST(PrinterFailureEffects, ALineSentAgainActsOnItsMarkersAgain) {
     Session s;

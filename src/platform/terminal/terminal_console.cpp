@@ -13,6 +13,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/write_all.h"
 
 namespace {
 
@@ -188,27 +189,49 @@ std::optional<std::string> TerminalConsole::copyToClipboard(std::string_view tex
     return std::nullopt;
 }
 
-InputEvent TerminalConsole::waitInput() {
+InputEvent TerminalConsole::waitInput() { return *waitEvent(-1, 0, true); }
+
+std::optional<KeyCode> TerminalConsole::waitKeyOr(int fd, short events) {
+    const std::optional<InputEvent> event = waitEvent(fd, events, false);
+    if (!event) return std::nullopt;
+    return std::get<KeyCode>(*event);
+}
+
+// Acts on the signals that arrived: a closing one ends the wait, a stop
+// gives the terminal back until the program is continued, a resize is
+// measured.
+void TerminalConsole::takeSignals() {
+    if (const int signal = terminal_signals::closingSignal()) throw KeyboardClosed{signal};
+    if (terminal_signals::takeStop()) suspend();
+    // Continued after a stop that could not be caught (SIGSTOP): the shell
+    // may have changed the terminal meanwhile.
+    if (terminal_signals::takeContinue()) takeTerminal();
+    if (terminal_signals::takeResize()) {
+        readSize();
+        renderer_.invalidate();
+    }
+}
+
+std::optional<InputEvent> TerminalConsole::waitEvent(int fd, short events, bool withMouse) {
     for (;;) {
-        if (const int signal = terminal_signals::closingSignal()) throw KeyboardClosed{signal};
-        if (terminal_signals::takeStop()) suspend();
-        // Continued after a stop that could not be caught (SIGSTOP): the
-        // shell may have changed the terminal meanwhile.
-        if (terminal_signals::takeContinue()) takeTerminal();
-        if (terminal_signals::takeResize()) {
-            readSize();
-            renderer_.invalidate();
+        takeSignals();
+        std::optional<InputEvent> event;
+        if (withMouse) {
+            event = decoder_.nextInput();
+        } else if (const std::optional<KeyCode> key = decoder_.next()) {
+            event = *key;
         }
-        if (auto event = decoder_.nextInput()) {
+        if (event) {
             if (renderer_.tooSmall()) continue;
-            return *event;
+            return event;
         }
         flush();
-        pollfd fds[2] = {{input_, POLLIN, 0}, {terminal_signals::wakeFd(), POLLIN, 0}};
+        // poll() passes over the entry of a descriptor -1.
+        pollfd fds[3] = {{input_, POLLIN, 0}, {terminal_signals::wakeFd(), POLLIN, 0}, {fd, events, 0}};
         // No timeout but the short one that tells a lone ESC from a sequence:
         // waiting costs no processor time.
         const int timeout = decoder_.waitingForMore() ? static_cast<int>(KeyDecoder::escapeDelay.count()) : -1;
-        const int ready = poll(fds, 2, timeout);
+        const int ready = poll(fds, 3, timeout);
         if (ready < 0) {
             if (errno == EINTR) continue;
             throw KeyboardClosed{};
@@ -219,6 +242,7 @@ InputEvent TerminalConsole::waitInput() {
         }
         if (fds[1].revents != 0) terminal_signals::drainWake();
         if (fds[0].revents != 0) readInput();
+        if (fds[2].revents != 0) return std::nullopt;
     }
 }
 
@@ -265,12 +289,6 @@ void TerminalConsole::flush() {
 }
 
 void TerminalConsole::writeOut(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(output_, bytes.data(), bytes.size());
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return;  // the terminal is gone; nothing more can be shown
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
+    // A terminal that is gone takes nothing more: what is left is dropped.
+    writeAll(output_, bytes);
 }

@@ -36,11 +36,17 @@ public:
     // Through the command VELLORA_CLIPBOARD names ("|command"), or else as
     // the terminal's clipboard sequence, sent with the next screen update.
     std::optional<std::string> copyToClipboard(std::string_view text) override;
+    // As waitKey, or until `fd` is ready for `events`.
+    std::optional<KeyCode> waitKeyOr(int fd, short events) override;
     // Puts the terminal back as it was; later calls do nothing.
     void restore();
 
 private:
     void negotiateKeyboard();
+    void takeSignals();
+    // The next key (with mouse reports when `withMouse`), or nothing once
+    // `fd` (-1: none) is ready for `events`.
+    std::optional<InputEvent> waitEvent(int fd, short events, bool withMouse);
     void takeTerminal();
     void suspend();
     void readSize();

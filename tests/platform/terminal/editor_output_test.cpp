@@ -32,6 +32,7 @@ public:
     }
     // Keys come only when the editor waits for one.
     std::optional<KeyCode> pollKey() override { return std::nullopt; }
+    std::optional<KeyCode> waitKeyOr(int, short) override { return std::nullopt; }
     const std::vector<std::string>& written() const { return written_; }
     const TerminalModel& model() const { return model_; }
 
