@@ -6,6 +6,7 @@
 #include "chart/chart.h"
 #include "core/editor.h"
 #include "core/undo.h"
+#include "core/view.h"
 #include "edit/flow_symbol_table.h"
 #include "edit/flow_symbols.h"
 #include "edit/line_functions.h"
@@ -170,7 +171,7 @@ StepKind stepKindOf(const Editor& ed, KeyCode key) {
     const bool typedCharacter = isTypedCharacter(key);
     const bool graphicKey = key.isExtended() && graphicKeyFor(key.scan).has_value();
     const bool repeat = key == rptChrKey;
-    const bool enterInView = key == KeyCode::typed(Code::Enter) && ed.console.screen().cursorRow() < viewRows;
+    const bool enterInView = key == KeyCode::typed(Code::Enter) && cursorRow(ed) < viewRows;
     if (typedCharacter || graphicKey || repeat || enterInView) return StepKind::typing;
     return isArrow(key) && drawingLines(ed) ? StepKind::stroke : StepKind::single;
 }

@@ -7,18 +7,15 @@
 #include "core/view.h"
 
 void enterEditor(Editor& ed) {
-    ScreenBuffer& screen = ed.screen();
-    screen.setColor(7, 0);
-    screen.clearScreen();
     ed.state.graphicMode = false;
     ed.state.lineMode = LineMode::off;
     ed.pointer = PointerState{};
     ed.stroke = LineStroke{};
     ed.state.topLine = 1;
+    ed.state.cursor = PagePlace{};
     ed.state.markerColumn = 1;
-    redrawScreen(ed);
-    screen.locate(1, 1);
-    screen.showCursor(true);
+    dropCovers(ed);
+    drawViewAndRuler(ed);
 }
 
 namespace {
@@ -49,7 +46,7 @@ void handleInput(Editor& ed, const InputEvent& event) {
 }  // namespace
 
 void loopStep(Editor& ed) {
-    refreshStatus(ed);
+    drawFrame(ed);
     const InputEvent event = ed.waitInput();
     endStatusNotice(ed);
     handleInput(ed, event);

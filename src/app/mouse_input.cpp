@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/editor.h"
+#include "core/view.h"
 #include "edit/movement.h"
 #include "graphics/block.h"
 #include "graphics/line_drawing.h"
@@ -28,8 +29,8 @@ void follow(Editor& ed, int row, int column) {
 // In block mode a drag marks a corner where the button went down and one
 // where it came up, as B MARK does at the cursor.
 void markDraggedBlock(Editor& ed) {
-    const int row = ed.screen().cursorRow();
-    const int column = ed.screen().cursorColumn();
+    const int row = cursorRow(ed);
+    const int column = ed.state.cursor.column;
     if (row == ed.pointer.pressRow && column == ed.pointer.pressColumn) return;  // a click, not a drag
     cursorTo(ed, ed.pointer.pressRow, ed.pointer.pressColumn);
     bMark(ed);

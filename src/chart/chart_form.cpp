@@ -6,6 +6,7 @@
 #include "chart/chart_value.h"
 #include "core/editor.h"
 #include "core/line_reader.h"
+#include "core/view.h"
 
 namespace {
 
@@ -121,8 +122,8 @@ void drawChart(Editor& ed, const ChartScale& scale) {
 
 void chart(Editor& ed) {
     if (ed.state.blockMode) return;
-    const int row = ed.screen().cursorRow();
-    const int column = ed.screen().cursorColumn();
+    const int row = cursorRow(ed);
+    const int column = ed.state.cursor.column;
     if (fillChartForm(ed, row, column)) drawChart(ed, scaleChart(ed.chart));
-    returnToPage(ed, row, column);
+    returnToPage(ed);
 }

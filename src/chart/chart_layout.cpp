@@ -77,10 +77,7 @@ void showParameterValue(Editor& ed, int i, int value) {
     screen.printText(picture);
 }
 
-void returnToPage(Editor& ed, int row, int column) {
-    ScreenBuffer& screen = ed.screen();
-    screen.setColor(7, 0);
-    redrawScreen(ed);
-    screen.locate(row, column);
-    screen.showCursor(true);
+void returnToPage(Editor& ed) {
+    ed.screen().setColor(7, 0);
+    dropCovers(ed);
 }

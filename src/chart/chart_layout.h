@@ -38,6 +38,6 @@ void showParameterNumber(Editor& ed, int i, int foreground);
 // A value at its place in the picture "#####.##", in 7 on 0. A value that
 // needs a ninth column starts one column further left, clear of the number.
 void showParameterValue(Editor& ed, int i, int value);
-// Back to the page: the whole view redrawn from it, normal colours, and the
-// cursor visible at the row and column it had before the chart screen.
-void returnToPage(Editor& ed, int row, int column);
+// Back to the page: normal colours, and the frame after the key draws the
+// whole view from the page with the cursor where it was.
+void returnToPage(Editor& ed);

@@ -11,8 +11,6 @@ void chartV(Editor& ed) {
         screen.beep();
         return;
     }
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
     showChartTitle(ed);
     showOriginLine(ed, p);
     showLengthLine(ed, p);
@@ -21,5 +19,5 @@ void chartV(Editor& ed) {
     for (int i = 1; i <= p.parameterCount; ++i) showParameterNumber(ed, i, 7);
     for (int i = 1; i <= p.parameterCount; ++i) showParameterValue(ed, i, p.parameterValues[static_cast<std::size_t>(i - 1)]);
     readLine(ed, LineReading::key("Hit any Key to continue edit ... "));
-    returnToPage(ed, row, column);
+    returnToPage(ed);
 }

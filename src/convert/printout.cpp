@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr std::uint8_t NUL = 0, ESC = 27, LF = 10, FF = 12, CR = 13, SO = 14, SI = 15, DC2 = 18, DC4 = 20;
+constexpr std::uint8_t NUL = 0, BS = 8, HT = 9, ESC = 27, LF = 10, FF = 12, CR = 13, SO = 14, SI = 15, DC2 = 18,
+                       DC4 = 20;
+// The Epson's own tab stops: every 8 columns.
+constexpr double tabWidth = 8 * paper::characterWidth;
 
 enum class Kind { epson, citoh };
 enum class CharacterSet { ordinary, graphics, symbol };
@@ -121,6 +124,14 @@ private:
             lineWide_ = byte == SO;  // double width to the end of the line
         } else if (kind_ == Kind::epson && (byte == SI || byte == DC2)) {
             condensed_ = byte == SI;
+        } else if (kind_ == Kind::epson && byte == HT) {
+            x_ = std::min(paper::lineWidth, (std::floor((x_ + 1e-9) / tabWidth) + 1) * tabWidth);
+        } else if (kind_ == Kind::epson && byte == BS) {
+            // Back by one character of the type in use, to print over it.
+            PrintedCharacter type;
+            type.doubleWidth = wide_ || lineWide_;
+            type.condensed = condensed_;
+            x_ = std::max(0.0, x_ - type.width());
         } else {
             print(byte);
         }

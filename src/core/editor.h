@@ -6,6 +6,7 @@
 #include "core/history.h"
 #include "core/line_stroke.h"
 #include "core/print_effects.h"
+#include "core/view_covers.h"
 #include "platform/console.h"
 #include "platform/file_services.h"
 #include "platform/printer.h"
@@ -32,6 +33,7 @@ struct Editor {
     History history;
     PointerState pointer;
     LineStroke stroke;
+    ViewCovers covers;
 
     // Set by an operation that leaves the editor.
     EditorExit exit = EditorExit::none;
@@ -41,8 +43,6 @@ struct Editor {
     ScreenBuffer& screen() { return console.screen(); }
     KeyCode waitKey() { return console.waitKey(); }
     InputEvent waitInput() { return console.waitInput(); }
-    // The page line under the cursor.
-    int cursorLine() const { return state.topLine + console.screen().cursorRow() - 1; }
     // Puts every state of the run back at its launch value.
     void resetToLaunch();
 };

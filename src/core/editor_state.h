@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/document.h"
+#include "core/place.h"
 
 // Line mode (Ctrl-T): off, or the arrows draw single or double lines.
 enum class LineMode : std::uint8_t { off, single, doubled };
@@ -11,6 +12,9 @@ enum class LineMode : std::uint8_t { off, single, doubled };
 // The editor's state for the whole run of the program.
 struct EditorState {
     int topLine = 1;  // page line shown on screen row 1, 1 to 65
+    // The cursor's cell on the page, always on a line the view shows
+    // (topLine to topLine + 23); the screen's cursor is set from it.
+    PagePlace cursor;
     bool graphicMode = false;
     LineMode lineMode = LineMode::off;
     bool blockMode = false;
@@ -23,9 +27,6 @@ struct EditorState {
     std::string outputFileName;
     // Loading inputFileName was given up: the page holds less than the file.
     bool inputPartlyLoaded = false;
-    // A notice on row 25 until the next key (what Ctrl-Ins copied); empty
-    // when there is none.
-    std::string statusNotice;
 };
 
 // The left mouse button as the editor last saw it: held since a press on

@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "core/document.h"
+#include "core/place.h"
 
 // All 88 lines of a page, as the history compares them before and after a key.
 using PageLines = std::array<Line, Document::lineCount>;
-
-// A cell of the page: line 1-88, column 1-80.
-struct PagePlace {
-    int line = 1;
-    int column = 1;
-    friend bool operator==(const PagePlace&, const PagePlace&) = default;
-};
 
 // How a key joins the steps of the history. A key of a run kind that follows
 // a key of the same kind adds its changes to that key's step; every other key

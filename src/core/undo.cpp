@@ -7,21 +7,16 @@
 
 namespace {
 
-// Rewrites the shown rows of the lines undo or redo put back and puts the
-// cursor on the step's place. The view moves only when that place is off
-// screen; it then shows the place's line in the middle row.
+// Puts the cursor on the step's place. The view moves only when that place
+// is off screen; it then shows the place's line in the middle row.
 void showApplied(Editor& ed, const History::Applied& applied) {
     const PagePlace place = applied.place;
     const int top = ed.state.topLine;
     if (place.line < top || place.line >= top + viewRows) {
         ed.state.topLine = std::clamp(place.line - viewRows / 2 + 1, 1, lastTopLine);
-        redrawScreen(ed);
-    } else {
-        for (int line : applied.lines)
-            if (line >= top && line < top + viewRows) drawViewRow(ed, line - top + 1, line);
+        dropCovers(ed);
     }
-    ed.screen().locate(place.line - ed.state.topLine + 1, place.column);
-    ed.screen().showCursor(true);
+    ed.state.cursor = place;
 }
 
 void applyOrBeep(Editor& ed, std::optional<History::Applied> (History::*step)(Document&)) {
@@ -48,7 +43,7 @@ PageLines pageForHistory(const Editor& ed) {
     return page;
 }
 
-PagePlace cursorPlace(const Editor& ed) { return PagePlace{ed.cursorLine(), ed.console.screen().cursorColumn()}; }
+PagePlace cursorPlace(const Editor& ed) { return ed.state.cursor; }
 
 void undo(Editor& ed) { applyOrBeep(ed, &History::undo); }
 

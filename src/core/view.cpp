@@ -17,21 +17,85 @@ std::string buildRuler() {
     return ruler;
 }
 
-// Remembers the cursor and puts it back, visible, when the scope ends.
-class CursorKeeper {
-public:
-    explicit CursorKeeper(ScreenBuffer& screen)
-        : screen_(screen), row_(screen.cursorRow()), column_(screen.cursorColumn()) {}
-    ~CursorKeeper() {
-        screen_.locate(row_, column_);
-        screen_.showCursor(true);
-    }
+std::string glyph(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
 
-private:
-    ScreenBuffer& screen_;
-    int row_;
-    int column_;
-};
+// Writes page line `line` on screen row `row`: all 80 columns, or on row 24
+// 79 and a blank in column 80.
+void drawViewRow(Editor& ed, int row, int line) {
+    ScreenBuffer& screen = ed.screen();
+    screen.locate(row, 1);
+    if (row < viewRows) {
+        screen.printGlyphs(ed.document.text(line, 1, 80));
+        return;
+    }
+    // Row 24 shows 79 columns. Its column 80 holds a character only just
+    // after one is typed there (the echo cover); otherwise it is blank, so
+    // that it never shows what the line shown there does not hold.
+    screen.printGlyphs(ed.document.text(line, 1, 79) + " ");
+}
+
+// Rows 1-24 from the page, and the echo in row 24, column 80 while it lasts.
+void drawView(Editor& ed) {
+    for (int row = 1; row <= viewRows; ++row) drawViewRow(ed, row, ed.state.topLine + row - 1);
+    auto& echo = ed.covers.lastCellEcho;
+    const int bottomLine = ed.state.topLine + viewRows - 1;
+    if (echo && (echo->topLine != ed.state.topLine || echo->line != ed.document.line(bottomLine))) echo.reset();
+    if (echo) {
+        ed.screen().locate(viewRows, Document::lineLength);
+        ed.screen().printGlyphs(glyph(echo->code));
+    }
+}
+
+// The status row: the ruler, what is left of a message over it, the
+// line-mode indicator, the cursor's marker (none in column 80) and the
+// cursor's line number. The marker wears away the message cell it stood on
+// in the frame before.
+void drawStatusRow(Editor& ed) {
+    ScreenBuffer& screen = ed.screen();
+    auto& message = ed.covers.statusMessage;
+    const int worn = ed.state.markerColumn;
+    if (worn < Document::lineLength) message[static_cast<std::size_t>(worn - 1)].reset();
+
+    screen.setColor(7, 0);
+    screen.locate(25, 1);
+    screen.printGlyphs(rulerText() + " ");
+    screen.setColor(15, 0);
+    for (int column = 1; column < Document::lineLength; ++column) {
+        if (const auto code = message[static_cast<std::size_t>(column - 1)]) {
+            screen.locate(25, column);
+            screen.printGlyphs(glyph(*code));
+        }
+    }
+    screen.setColor(8, 7);
+    screen.locate(25, lineModeIndicatorColumn);
+    screen.printGlyphs(lineModeIndicator(ed));
+    screen.setColor(7, 0);
+    const PagePlace cursor = ed.state.cursor;
+    // The line number takes the marker's colours, and the normal ones in
+    // column 80, where no marker shows.
+    if (cursor.column < Document::lineLength) {
+        screen.setColor(8, 7);
+        screen.locate(25, cursor.column);
+        screen.printGlyphs(glyph(Code::House));
+    }
+    if (!ed.covers.statusNotice.empty()) {
+        screen.setColor(15, 0);
+        screen.locate(25, statusNoticeColumn);
+        screen.printGlyphs(ed.covers.statusNotice);
+        screen.setColor(7, 0);
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "%2d", cursor.line);
+    screen.locate(25, 1);
+    screen.printGlyphs(number);
+    screen.setColor(7, 0);
+    ed.state.markerColumn = cursor.column;
+}
+
+void showCursorAtPlace(Editor& ed) {
+    ed.screen().locate(cursorRow(ed), ed.state.cursor.column);
+    ed.screen().showCursor(true);
+}
 
 }  // namespace
 
@@ -40,27 +104,67 @@ const std::string& rulerText() {
     return ruler;
 }
 
-void drawViewRow(Editor& ed, int row, int line) {
-    ScreenBuffer& screen = ed.screen();
-    screen.showCursor(false);
-    screen.locate(row, 1);
-    if (row < viewRows) {
-        screen.printGlyphs(ed.document.text(line, 1, 80));
-        return;
-    }
-    // Row 24 shows 79 columns. Its column 80 holds a character only just
-    // after one is typed there; a row drawn anew leaves it blank, as a
-    // whole-screen redraw does, so that it never shows what the line shown
-    // there does not hold (after the view moves up, undo, Del, a load).
-    screen.printGlyphs(ed.document.text(line, 1, 79) + " ");
+int cursorRow(const Editor& ed) { return ed.state.cursor.line - ed.state.topLine + 1; }
+
+void placeCursor(Editor& ed, int row, int column) { ed.state.cursor = PagePlace{ed.state.topLine + row - 1, column}; }
+
+void showFrom(Editor& ed, int topLine) {
+    ed.state.cursor.line += topLine - ed.state.topLine;
+    ed.state.topLine = topLine;
+    dropCovers(ed);
 }
 
-void redrawScreen(Editor& ed) {
+void moveCursorByCode(Editor& ed, std::uint8_t code) {
+    int row = cursorRow(ed);
+    int column = ed.state.cursor.column;
+    switch (code) {
+    case Code::Bell: ed.screen().beep(); return;
+    case Code::CursorLeft:
+        if (column > 1) {
+            --column;
+        } else if (row > 1) {
+            --row;
+            column = Document::lineLength;
+        }
+        break;
+    case Code::CursorUp:
+        if (row > 1) --row;
+        break;
+    case Code::CursorDown:
+        if (row < viewRows) ++row;
+        break;
+    default:  // 28, and any character written
+        if (column < Document::lineLength) {
+            ++column;
+        } else if (row < viewRows) {
+            ++row;
+            column = 1;
+        }
+    }
+    placeCursor(ed, row, column);
+}
+
+void drawFrame(Editor& ed) {
+    ed.screen().setColor(7, 0);
+    drawView(ed);
+    drawStatusRow(ed);
+    showCursorAtPlace(ed);
+}
+
+void drawViewAndRuler(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
-    CursorKeeper keep(screen);
+    screen.setColor(7, 0);
     screen.clearScreen();
     showRuler(ed);
-    for (int row = 1; row <= viewRows; ++row) drawViewRow(ed, row, ed.state.topLine + row - 1);
+    drawView(ed);
+    showCursorAtPlace(ed);
+}
+
+void dropCovers(Editor& ed) { ed.covers = ViewCovers{}; }
+
+void repaintScreen(Editor& ed) {
+    dropCovers(ed);
+    ed.console.repaintAll();
 }
 
 std::string lineModeIndicator(const Editor& ed) {
@@ -72,36 +176,17 @@ std::string lineModeIndicator(const Editor& ed) {
     return {};
 }
 
-namespace {
-
-// Writes status-row column `column` as the status row shows it when no
-// marker is there: the indicator's character in its colours, or the ruler's
-// in the current colours.
-void drawStatusColumn(Editor& ed, int column) {
-    ScreenBuffer& screen = ed.screen();
-    const std::string indicator = lineModeIndicator(ed);
-    const int at = column - lineModeIndicatorColumn;
-    screen.locate(25, column);
-    if (at >= 0 && at < static_cast<int>(indicator.size())) {
-        const int foreground = screen.foreground();
-        const int background = screen.background();
-        screen.setColor(8, 7);
-        screen.printGlyphs(indicator.substr(static_cast<std::size_t>(at), 1));
-        screen.setColor(foreground, background);
-    } else {
-        screen.printGlyphs(rulerText().substr(static_cast<std::size_t>(column - 1), 1));
-    }
-}
-
-}  // namespace
-
 void showRuler(Editor& ed) {
     ScreenBuffer& screen = ed.screen();
+    ed.covers.statusMessage = {};
     screen.locate(25, 1);
     screen.printGlyphs(rulerText());
-    const int length = static_cast<int>(lineModeIndicator(ed).size());
-    for (int column = lineModeIndicatorColumn; column < lineModeIndicatorColumn + length; ++column)
-        drawStatusColumn(ed, column);
+    const int foreground = screen.foreground();
+    const int background = screen.background();
+    screen.setColor(8, 7);
+    screen.locate(25, lineModeIndicatorColumn);
+    screen.printGlyphs(lineModeIndicator(ed));
+    screen.setColor(foreground, background);
 }
 
 void clearStatusRow(Editor& ed) {
@@ -111,96 +196,41 @@ void clearStatusRow(Editor& ed) {
     screen.locate(25, 1);
 }
 
-void restoreStatusRow(Editor& ed, int row, int column) {
+void restoreStatusRow(Editor& ed) {
     showRuler(ed);
-    ed.screen().locate(row, column);
-    ed.screen().showCursor(true);
+    showCursorAtPlace(ed);
 }
 
-void refreshStatus(Editor& ed) {
+void showStatusMessage(Editor& ed, int column, std::string_view message) {
     ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
-    screen.showCursor(false);
-    const int old = ed.state.markerColumn;
-    if (old < 80) drawStatusColumn(ed, old);
-    if (column < 80) {
-        screen.setColor(8, 7);
-        screen.locate(25, column);
-        screen.printGlyphs(std::string(1, static_cast<char>(Code::House)));
-    }
-    char number[16];
-    std::snprintf(number, sizeof number, "%2d", ed.state.topLine + row - 1);
-    screen.locate(25, 1);
-    screen.printGlyphs(number);
-    if (!ed.state.statusNotice.empty()) {
-        screen.setColor(15, 0);
-        screen.locate(25, statusNoticeColumn);
-        screen.printGlyphs(ed.state.statusNotice);
-    }
+    screen.beep();
+    screen.setColor(15, 0);
+    screen.locate(25, column);
+    screen.printGlyphs(message);
     screen.setColor(7, 0);
-    screen.locate(row, column);
-    screen.showCursor(true);
-    ed.state.markerColumn = column;
+    showCursorAtPlace(ed);
+    for (std::size_t k = 0; k < message.size() && column + static_cast<int>(k) < Document::lineLength; ++k)
+        ed.covers.statusMessage[static_cast<std::size_t>(column - 1) + k] = static_cast<std::uint8_t>(message[k]);
 }
 
 void showStatusNotice(Editor& ed, std::string_view notice) {
-    // Row 25 has room up to column 79; the notice is written as it is shown.
-    ed.state.statusNotice = cp437::fromUtf8OrQuestionMarks(notice).substr(0, 80 - statusNoticeColumn);
+    // Row 25 has room up to column 79; the notice is kept as it is shown.
+    ed.covers.statusNotice = cp437::fromUtf8OrQuestionMarks(notice).substr(0, Document::lineLength - statusNoticeColumn);
 }
 
-void endStatusNotice(Editor& ed) {
-    if (ed.state.statusNotice.empty()) return;
-    ed.state.statusNotice.clear();
-    restoreStatusRow(ed, ed.screen().cursorRow(), ed.screen().cursorColumn());
+void endStatusNotice(Editor& ed) { ed.covers.statusNotice.clear(); }
+
+void showPutInLastCell(Editor& ed, PagePlace place) {
+    const int bottomLine = ed.state.topLine + viewRows - 1;
+    if (place.line != bottomLine || place.column != Document::lineLength) return;
+    ed.covers.lastCellEcho =
+        ViewCovers::LastCellEcho{ed.document.at(place.line, place.column), ed.state.topLine, ed.document.line(bottomLine)};
 }
 
 void scrollViewDown(Editor& ed) {
-    ScreenBuffer& screen = ed.screen();
-    if (ed.state.topLine < lastTopLine) {
-        ++ed.state.topLine;
-        // Rows 2 to 24 move up: each shown row is drawn from its new line,
-        // and the terminal sends only the cells that changed. What was typed
-        // into row 24, column 80 shows at row 23, column 80 now.
-        for (int row = 1; row <= viewRows; ++row) drawViewRow(ed, row, ed.state.topLine + row - 1);
-    }
-    screen.locate(viewRows, 1);
-    screen.showCursor(true);
-}
-
-void redrawCursorRow(Editor& ed) {
-    ScreenBuffer& screen = ed.screen();
-    CursorKeeper keep(screen);
-    drawViewRow(ed, screen.cursorRow(), ed.cursorLine());
-}
-
-void redrawFromCursorRow(Editor& ed) {
-    ScreenBuffer& screen = ed.screen();
-    CursorKeeper keep(screen);
-    for (int row = screen.cursorRow(); row <= viewRows; ++row) drawViewRow(ed, row, ed.state.topLine + row - 1);
-}
-
-namespace {
-
-// Writes the cell of the view at `row`, `column` from the page: blank at
-// row 24, column 80, which a redraw leaves blank (see drawViewRow).
-void drawViewCell(Editor& ed, int row, int column) {
-    const bool hidden = row == viewRows && column == 80;
-    const auto code = hidden ? Code::Blank : ed.document.at(ed.state.topLine + row - 1, column);
-    ed.screen().locate(row, column);
-    ed.screen().printGlyphs(std::string(1, static_cast<char>(code)));
-}
-
-}  // namespace
-
-void redrawColumn(Editor& ed, int column) {
-    CursorKeeper keep(ed.screen());
-    for (int row = 1; row <= viewRows; ++row) drawViewCell(ed, row, column);
-}
-
-void redrawCell(Editor& ed, int line, int column) {
-    const int row = line - ed.state.topLine + 1;
-    if (row < 1 || row > viewRows) return;
-    CursorKeeper keep(ed.screen());
-    drawViewCell(ed, row, column);
+    // Rows 2 to 24 move up: the frame draws each from its new line, and the
+    // terminal gets only the cells that changed. What was typed into row 24,
+    // column 80 shows at row 23, column 80 now.
+    if (ed.state.topLine < lastTopLine) ++ed.state.topLine;
+    ed.state.cursor = PagePlace{ed.state.topLine + viewRows - 1, 1};
 }

@@ -28,45 +28,41 @@ std::optional<std::uint8_t> chooseFillCharacter(Editor& ed) {
 }  // namespace
 
 void clsTop(Editor& ed) {
-    blankLines(ed, ed.state.topLine, ed.cursorLine());
-    redrawScreen(ed);
+    blankLines(ed, ed.state.topLine, ed.state.cursor.line);
+    dropCovers(ed);
 }
 
 void clsBot(Editor& ed) {
-    blankLines(ed, ed.cursorLine(), lastShownLine(ed));
-    redrawScreen(ed);
+    blankLines(ed, ed.state.cursor.line, lastShownLine(ed));
+    dropCovers(ed);
 }
 
 void eraLin(Editor& ed) {
-    blankLines(ed, ed.cursorLine(), ed.cursorLine());
-    redrawCursorRow(ed);
+    blankLines(ed, ed.state.cursor.line, ed.state.cursor.line);
 }
 
 void rptRow(Editor& ed) {
     const auto fill = chooseFillCharacter(ed);
     if (!fill) return;
     // Column 80 keeps its character.
-    for (int column = ed.screen().cursorColumn(); column < Document::lineLength; ++column)
-        ed.document.set(ed.cursorLine(), column, *fill);
-    redrawCursorRow(ed);
+    for (int column = ed.state.cursor.column; column < Document::lineLength; ++column)
+        ed.document.set(ed.state.cursor.line, column, *fill);
 }
 
 void rptCol(Editor& ed) {
     const auto fill = chooseFillCharacter(ed);
     if (!fill) return;
-    const int column = ed.screen().cursorColumn();
-    for (int n = ed.cursorLine(); n <= lastShownLine(ed); ++n) ed.document.set(n, column, *fill);
-    redrawColumn(ed, column);
+    const int column = ed.state.cursor.column;
+    for (int n = ed.state.cursor.line; n <= lastShownLine(ed); ++n) ed.document.set(n, column, *fill);
 }
 
 void cpyRow(Editor& ed) {
-    const int line = ed.cursorLine();
+    const int line = ed.state.cursor.line;
     ed.document.setLine(line, line == 1 ? Document::blankLine() : ed.document.line(line - 1));
-    redrawCursorRow(ed);
 }
 
 void cpyCol(Editor& ed) {
-    const int column = ed.screen().cursorColumn();
+    const int column = ed.state.cursor.column;
     // Column 1 has no column to copy from: refused like any other key that
     // cannot act, with a beep and no change.
     if (column == 1) {
@@ -75,26 +71,22 @@ void cpyCol(Editor& ed) {
     }
     for (int n = ed.state.topLine; n <= lastShownLine(ed); ++n)
         ed.document.set(n, column, ed.document.at(n, column - 1));
-    redrawColumn(ed, column);
 }
 
 void insLin(Editor& ed) {
-    openLine(ed, ed.cursorLine());
-    ed.document.setLine(ed.cursorLine(), Document::blankLine());
-    redrawFromCursorRow(ed);
+    openLine(ed, ed.state.cursor.line);
+    ed.document.setLine(ed.state.cursor.line, Document::blankLine());
 }
 
 void delLin(Editor& ed) {
-    closeLine(ed, ed.cursorLine());
-    redrawFromCursorRow(ed);
+    closeLine(ed, ed.state.cursor.line);
 }
 
-void cut(Editor& ed) { ed.state.lineBuffer = ed.document.line(ed.cursorLine()); }
+void cut(Editor& ed) { ed.state.lineBuffer = ed.document.line(ed.state.cursor.line); }
 
 void paste(Editor& ed) {
-    openLine(ed, ed.cursorLine());
-    ed.document.setLine(ed.cursorLine(), ed.state.lineBuffer);
-    redrawFromCursorRow(ed);
+    openLine(ed, ed.state.cursor.line);
+    ed.document.setLine(ed.state.cursor.line, ed.state.lineBuffer);
 }
 
 void openLine(Editor& ed, int d) {

@@ -6,32 +6,19 @@
 #include "core/view.h"
 #include "edit/typing.h"
 
-void cursorTo(Editor& ed, int row, int column) {
-    ed.screen().locate(row, column);
-    ed.screen().showCursor(true);
-}
-
-namespace {
-
-// A new topLine: the whole view is drawn again, the cursor keeps its place.
-void showFrom(Editor& ed, int topLine) {
-    ed.state.topLine = topLine;
-    redrawScreen(ed);
-}
-
-}  // namespace
+void cursorTo(Editor& ed, int row, int column) { placeCursor(ed, row, column); }
 
 void cursorUp(Editor& ed) {
-    if (ed.screen().cursorRow() > 1) cursorTo(ed, ed.screen().cursorRow() - 1, ed.screen().cursorColumn());
+    if (cursorRow(ed) > 1) --ed.state.cursor.line;
 }
 
 void cursorDown(Editor& ed) {
-    if (ed.screen().cursorRow() < viewRows) cursorTo(ed, ed.screen().cursorRow() + 1, ed.screen().cursorColumn());
+    if (cursorRow(ed) < viewRows) ++ed.state.cursor.line;
 }
 
-void cursorLeft(Editor& ed) { ed.screen().printText("\x1d"); }
+void cursorLeft(Editor& ed) { moveCursorByCode(ed, Code::CursorLeft); }
 
-void cursorRight(Editor& ed) { ed.screen().printText("\x1c"); }
+void cursorRight(Editor& ed) { moveCursorByCode(ed, Code::CursorRight); }
 
 void cursorHome(Editor& ed) { cursorTo(ed, 1, 1); }
 
@@ -59,29 +46,28 @@ void altEnd(Editor& ed) {
 
 void altPageDown(Editor& ed) { showFrom(ed, lastTopLine); }
 
-void altUp(Editor& ed) { cursorTo(ed, 1, ed.screen().cursorColumn()); }
+void altUp(Editor& ed) { cursorTo(ed, 1, ed.state.cursor.column); }
 
-void altDown(Editor& ed) { cursorTo(ed, viewRows, ed.screen().cursorColumn()); }
+void altDown(Editor& ed) { cursorTo(ed, viewRows, ed.state.cursor.column); }
 
-void altLeft(Editor& ed) { cursorTo(ed, ed.screen().cursorRow(), 1); }
+void altLeft(Editor& ed) { ed.state.cursor.column = 1; }
 
-void altRight(Editor& ed) { cursorTo(ed, ed.screen().cursorRow(), 79); }
+void altRight(Editor& ed) { ed.state.cursor.column = 79; }
 
 void tabRight(Editor& ed) {
-    const int column = ed.screen().cursorColumn();
-    if (column < 72) cursorTo(ed, ed.screen().cursorRow(), column + 8);
+    if (ed.state.cursor.column < 72) ed.state.cursor.column += 8;
 }
 
 void scrollView(Editor& ed, int lines) {
     const int top = std::clamp(ed.state.topLine + lines, 1, lastTopLine);
     if (top == ed.state.topLine) return;
-    const int line = ed.cursorLine();
+    const int line = ed.state.cursor.line;
     showFrom(ed, top);
-    cursorTo(ed, std::clamp(line - top + 1, 1, viewRows), ed.screen().cursorColumn());
+    cursorTo(ed, std::clamp(line - top + 1, 1, viewRows), ed.state.cursor.column);
 }
 
 void enterKey(Editor& ed) {
-    if (ed.screen().cursorRow() == viewRows)
+    if (cursorRow(ed) == viewRows)
         scrollViewDown(ed);
     else
         typingStep(ed, Code::Enter);

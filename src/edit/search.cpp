@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "core/editor.h"
 #include "core/line_reader.h"
@@ -31,60 +30,31 @@ std::optional<Match> findBelow(const Document& document, const std::string& text
     return std::nullopt;
 }
 
-// The cells of the view's rows, to tell whether an entry on row 25 wrote there.
-std::vector<Cell> viewCells(const ScreenBuffer& screen) {
-    std::vector<Cell> cells;
-    cells.reserve(static_cast<std::size_t>(viewRows) * ScreenBuffer::columns);
-    for (int row = 1; row <= viewRows; ++row)
-        for (int column = 1; column <= ScreenBuffer::columns; ++column) cells.push_back(screen.cell(row, column));
-    return cells;
-}
-
-// Asks for the search text on row 25. True when the echo wrote on the view:
-// codes 30 and 31 move the cursor off row 25, and what is echoed after them
-// (even when a Backspace takes them out of the text again) lands there.
-bool askForText(Editor& ed) {
-    const std::vector<Cell> before = viewCells(ed.screen());
+// Asks for the search text on row 25. Codes 30 and 31 move the echo off
+// row 25 onto the view; the frame after the key draws the view again.
+void askForText(Editor& ed) {
     clearStatusRow(ed);
     ed.screen().printText("Search : ");
     ed.state.searchText = readLine(ed, LineReading::text(searchTextWidth)).text;
-    return viewCells(ed.screen()) != before;
-}
-
-// Takes the question off row 25, and the echo off the view where it went there.
-void putViewBack(Editor& ed, bool echoOnView) {
-    if (echoOnView)
-        redrawScreen(ed);
-    else
-        showRuler(ed);
 }
 
 }  // namespace
 
 void searchForward(Editor& ed) {
-    ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
-    const int startLine = ed.cursorLine();
-    const bool echoOnView = ed.state.searchText.empty() && askForText(ed);
+    const PagePlace from = ed.state.cursor;
+    if (ed.state.searchText.empty()) askForText(ed);
+    showRuler(ed);
 
-    const std::optional<Match> match = findBelow(ed.document, ed.state.searchText, startLine, column + 1);
+    const std::optional<Match> match = findBelow(ed.document, ed.state.searchText, from.line, from.column + 1);
     if (!match) {
-        screen.beep();
+        ed.screen().beep();
         ed.state.searchText.clear();
-        putViewBack(ed, echoOnView);
-        screen.locate(row, column);
-    } else if (match->line <= ed.state.topLine + viewRows - 1) {
-        putViewBack(ed, echoOnView);
-        screen.locate(match->line - ed.state.topLine + 1, match->column);
-    } else {
-        // The found line becomes the top row, except near the end of the
-        // page, where the last screenful shows and the cursor sits lower.
-        ed.state.topLine = std::min(match->line, lastTopLine);
-        screen.locate(match->line - ed.state.topLine + 1, match->column);
-        redrawScreen(ed);
+        return;
     }
-    screen.showCursor(true);
+    // A line below the view becomes the top row, except near the end of
+    // the page, where the last screenful shows and the cursor sits lower.
+    if (match->line > ed.state.topLine + viewRows - 1) showFrom(ed, std::min(match->line, lastTopLine));
+    ed.state.cursor = PagePlace{match->line, match->column};
 }
 
 void searchNew(Editor& ed) {

@@ -8,47 +8,40 @@
 
 std::uint8_t storeCharacter(Editor& ed, std::uint8_t k) {
     k = applyGraphicMode(ed, k);
-    if (k != Code::Enter) ed.document.set(ed.cursorLine(), ed.screen().cursorColumn(), k);
+    if (k != Code::Enter) ed.document.set(ed.state.cursor.line, ed.state.cursor.column, k);
     return k;
 }
 
 void typingStep(Editor& ed, std::uint8_t k) {
-    ScreenBuffer& screen = ed.screen();
-    const bool lastCell = screen.cursorRow() == viewRows && screen.cursorColumn() == 80;
+    const PagePlace at = ed.state.cursor;
+    const bool lastCell = cursorRow(ed) == viewRows && at.column == Document::lineLength;
     const std::uint8_t shown = storeCharacter(ed, k);
-    if (shown == Code::CursorUp || shown == Code::CursorDown) {
-        // The page now holds the code: its cell shows the glyph, as the view
-        // shows it, before the code moves the cursor as it does on the console.
-        const int row = screen.cursorRow();
-        const int column = screen.cursorColumn();
-        screen.printGlyphs(std::string(1, static_cast<char>(shown)));
-        screen.locate(row, column);
-    }
-    // printText moves the cursor: one column on, or up and down for 30 and 31.
-    if (shown != Code::Enter) screen.printText(std::string(1, static_cast<char>(shown)));
+    // The cursor moves as the console moves it after the character: one
+    // cell on, or up and down for 30 and 31, which the page holds as codes.
+    if (shown != Code::Enter) moveCursorByCode(ed, shown);
+    auto& echo = ed.covers.lastCellEcho;
+    // Typing leaves a character typed into row 24, column 80 on show.
+    if (echo && echo->topLine == ed.state.topLine) echo->line = ed.document.line(ed.state.topLine + viewRows - 1);
     if (lastCell) {
+        if (shown != Code::Enter) showPutInLastCell(ed, at);
         scrollViewDown(ed);
     } else if (shown == Code::Enter) {
-        screen.locate(screen.cursorRow() + 1, 1);
+        placeCursor(ed, cursorRow(ed) + 1, 1);
     }
     ed.state.lastTyped = shown;
 }
 
 void insertCharacter(Editor& ed) {
-    const int column = ed.screen().cursorColumn();
-    const int line = ed.cursorLine();
-    std::string text = ed.document.text(line);
-    text.insert(static_cast<std::size_t>(column - 1), 1, ' ');
-    ed.document.write(line, 1, text.substr(0, Document::lineLength));
-    redrawCursorRow(ed);
+    const PagePlace cursor = ed.state.cursor;
+    std::string text = ed.document.text(cursor.line);
+    text.insert(static_cast<std::size_t>(cursor.column - 1), 1, ' ');
+    ed.document.write(cursor.line, 1, text.substr(0, Document::lineLength));
 }
 
 void deleteCharacter(Editor& ed) {
-    const int column = ed.screen().cursorColumn();
-    const int line = ed.cursorLine();
-    std::string text = ed.document.text(line);
-    text.erase(static_cast<std::size_t>(column - 1), 1);
+    const PagePlace cursor = ed.state.cursor;
+    std::string text = ed.document.text(cursor.line);
+    text.erase(static_cast<std::size_t>(cursor.column - 1), 1);
     text += ' ';
-    ed.document.write(line, 1, text);
-    redrawCursorRow(ed);
+    ed.document.write(cursor.line, 1, text);
 }

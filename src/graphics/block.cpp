@@ -27,24 +27,6 @@ BlockRectangle rectangleOf(const BlockState& block) {
                           std::abs(a.column - b.column) + 1};
 }
 
-// The screen row that shows page line `line`, or 0 when it is not in view.
-int screenRowOf(const Editor& ed, int line) {
-    const int row = line - ed.state.topLine + 1;
-    return row >= 1 && row <= viewRows ? row : 0;
-}
-
-// Writes one page character at a screen cell as its glyph and puts the
-// cursor back where it was.
-void showCell(Editor& ed, int row, int column, std::uint8_t code) {
-    ScreenBuffer& screen = ed.screen();
-    const int cursorRow = screen.cursorRow();
-    const int cursorColumn = screen.cursorColumn();
-    screen.locate(row, column);
-    screen.printGlyphs(std::string(1, static_cast<char>(code)));
-    screen.locate(cursorRow, cursorColumn);
-    screen.showCursor(true);
-}
-
 // Puts the character a mark hides back into the page.
 void unmark(Editor& ed, const BlockCorner& corner) {
     if (corner.isSet()) ed.document.set(corner.row, corner.column, corner.savedCharacter);
@@ -52,18 +34,7 @@ void unmark(Editor& ed, const BlockCorner& corner) {
 
 // A refusal of B MARK: a beep and its message on the status row, which
 // stays until the ruler is next shown.
-void refuseMark(Editor& ed, std::string_view message) {
-    ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
-    screen.beep();
-    screen.setColor(15, 0);
-    screen.locate(25, 4);
-    screen.printText(message);
-    screen.setColor(7, 0);
-    screen.locate(row, column);
-    screen.showCursor(true);
-}
+void refuseMark(Editor& ed, std::string_view message) { showStatusMessage(ed, 4, message); }
 
 bool blockReady(Editor& ed) {
     if (ed.state.blockMode && ed.block.firstCorner.isSet() && ed.block.secondCorner.isSet()) return true;
@@ -88,17 +59,17 @@ std::vector<std::string> takeSnapshot(const Document& document, const BlockRecta
 // Writes the snapshot with its top-left corner at the cursor; what falls
 // below line 88 or right of column 80 is dropped.
 void paste(Editor& ed, const std::vector<std::string>& snapshot) {
-    const int line = ed.cursorLine();
-    const int column = ed.screen().cursorColumn();
+    const auto [line, column] = ed.state.cursor;
     for (std::size_t k = 0; k < snapshot.size() && line + static_cast<int>(k) <= Document::lineCount; ++k)
         ed.document.write(line + static_cast<int>(k), column, snapshot[k]);
 }
 
-// Block mode off, no corners, and the view drawn anew with the cursor kept.
+// Block mode off and no corners; the view is drawn anew, without the covers
+// of earlier keys.
 void endBlock(Editor& ed) {
     ed.state.blockMode = false;
     ed.block = BlockState{};
-    redrawScreen(ed);
+    dropCovers(ed);
 }
 
 // The start of B COPY and B MOVE: the real characters back under the marks,
@@ -117,13 +88,11 @@ void bMode(Editor& ed) {
         return;
     }
     ed.state.blockMode = false;
-    for (const BlockCorner* corner : {&ed.block.firstCorner, &ed.block.secondCorner}) {
-        if (!corner->isSet()) continue;
-        unmark(ed, *corner);
-        if (const int row = screenRowOf(ed, corner->row)) showCell(ed, row, corner->column, corner->savedCharacter);
-    }
+    unmark(ed, ed.block.firstCorner);
+    unmark(ed, ed.block.secondCorner);
+    for (const BlockCorner* corner : {&ed.block.firstCorner, &ed.block.secondCorner})
+        if (corner->isSet()) showPutInLastCell(ed, PagePlace{corner->row, corner->column});
     ed.block = BlockState{};
-    ed.screen().showCursor(true);
 }
 
 void bMark(Editor& ed) {
@@ -136,8 +105,7 @@ void bMark(Editor& ed) {
         refuseMark(ed, "Block is already defined ");
         return;
     }
-    const int line = ed.cursorLine();
-    const int column = ed.screen().cursorColumn();
+    const auto [line, column] = ed.state.cursor;
     if (block.firstCorner.isSet() && block.firstCorner.row == line && block.firstCorner.column == column) {
         refuseMark(ed, "Can't define Block at the same place ");
         return;
@@ -145,7 +113,7 @@ void bMark(Editor& ed) {
     BlockCorner& corner = block.firstCorner.isSet() ? block.secondCorner : block.firstCorner;
     corner = BlockCorner{line, column, ed.document.at(line, column)};
     ed.document.set(line, column, blockMarkCharacter);
-    showCell(ed, ed.screen().cursorRow(), column, blockMarkCharacter);
+    showPutInLastCell(ed, ed.state.cursor);
 }
 
 void bErase(Editor& ed) {

@@ -35,10 +35,12 @@ PagePlace after(int line, int column) {
 
 // The cursor to a page cell; the view moves only as far as needed to show it.
 void showPlace(Editor& ed, PagePlace place) {
-    ed.state.topLine = std::clamp(ed.state.topLine, place.line - viewRows + 1, place.line);
-    ed.state.topLine = std::clamp(ed.state.topLine, 1, lastTopLine);
-    ed.screen().locate(place.line - ed.state.topLine + 1, place.column);
-    ed.screen().showCursor(true);
+    const int top = std::clamp(std::clamp(ed.state.topLine, place.line - viewRows + 1, place.line), 1, lastTopLine);
+    if (top != ed.state.topLine) {
+        ed.state.topLine = top;
+        dropCovers(ed);
+    }
+    ed.state.cursor = place;
 }
 
 }  // namespace
@@ -75,10 +77,10 @@ void pasteText(Editor& ed, const PasteEvent& paste) {
         return;
     }
 
-    const int top = ed.cursorLine();
-    const int left = ed.screen().cursorColumn();
+    const int top = ed.state.cursor.line;
+    const int left = ed.state.cursor.column;
     bool cut = paste.cut;
-    PagePlace end = cursorPlace(ed);
+    PagePlace end = ed.state.cursor;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const int line = top + static_cast<int>(k);
         const std::vector<std::uint8_t>& codes = lines[k];
@@ -95,5 +97,4 @@ void pasteText(Editor& ed, const PasteEvent& paste) {
     }
     if (cut || escapes || report.unmapped > 0) ed.screen().beep();
     showPlace(ed, end);
-    redrawScreen(ed);
 }

@@ -46,7 +46,6 @@ void addArm(Editor& ed, int line, int column, Direction direction, LineStyle sty
     const std::uint8_t code = boxCharacter(arms);
     ed.document.set(line, column, code);
     remember(ed, StrokeCell{line, column, code, arms});
-    redrawCell(ed, line, column);
 }
 
 }  // namespace
@@ -58,15 +57,14 @@ void lMode(Editor& ed) {
     }
     LineMode& mode = ed.state.lineMode;
     mode = mode == LineMode::off ? LineMode::single : mode == LineMode::single ? LineMode::doubled : LineMode::off;
-    restoreStatusRow(ed, ed.screen().cursorRow(), ed.screen().cursorColumn());
+    restoreStatusRow(ed);
 }
 
 bool drawingLines(const Editor& ed) { return ed.state.lineMode != LineMode::off && !ed.state.blockMode; }
 
 bool drawLineStep(Editor& ed, Direction direction) {
-    ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
+    const int row = cursorRow(ed);
+    const int column = ed.state.cursor.column;
     int toRow = row;
     int toColumn = column;
     switch (direction) {
@@ -78,19 +76,17 @@ bool drawLineStep(Editor& ed, Direction direction) {
     const LineStyle style = styleOf(ed.state.lineMode);
     if (style == LineStyle::none) return false;
     if (toRow < 1 || toRow > viewRows || toColumn < 1 || toColumn > Document::lineLength) return false;
-    addArm(ed, ed.cursorLine(), column, direction, style);
+    addArm(ed, ed.state.cursor.line, column, direction, style);
     addArm(ed, ed.state.topLine + toRow - 1, toColumn, opposite(direction), style);
-    screen.locate(toRow, toColumn);
-    screen.showCursor(true);
+    placeCursor(ed, toRow, toColumn);
     return true;
 }
 
 void drawLineTo(Editor& ed, int row, int column) {
-    ScreenBuffer& screen = ed.screen();
-    while (screen.cursorColumn() != column)
-        if (!drawLineStep(ed, screen.cursorColumn() < column ? Direction::right : Direction::left)) return;
-    while (screen.cursorRow() != row)
-        if (!drawLineStep(ed, screen.cursorRow() < row ? Direction::down : Direction::up)) return;
+    while (ed.state.cursor.column != column)
+        if (!drawLineStep(ed, ed.state.cursor.column < column ? Direction::right : Direction::left)) return;
+    while (cursorRow(ed) != row)
+        if (!drawLineStep(ed, cursorRow(ed) < row ? Direction::down : Direction::up)) return;
 }
 
 void endStroke(Editor& ed) { ed.stroke.cells.clear(); }

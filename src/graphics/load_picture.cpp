@@ -38,10 +38,7 @@ std::string loadFileName(std::string_view typed) {
 }
 
 void loadPicture(Editor& ed) {
-    ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
-    const int first = ed.cursorLine();
+    const int first = ed.state.cursor.line;
     clearStatusRow(ed);
     const std::string name = loadFileName(readLine(ed, LineReading::ask("Vellora File to load  ")).text);
     std::vector<Record> records;
@@ -53,7 +50,5 @@ void loadPicture(Editor& ed) {
         }
     }
     for (std::size_t i = 0; i < records.size(); ++i) ed.document.setLine(first + static_cast<int>(i), records[i]);
-    screen.locate(row, column);
-    if (!records.empty()) redrawFromCursorRow(ed);
-    restoreStatusRow(ed, row, column);
+    restoreStatusRow(ed);
 }

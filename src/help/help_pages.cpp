@@ -93,12 +93,7 @@ void showHelp(Editor& ed) {
 }
 
 void helpKey(Editor& ed) {
-    ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
     showHelp(ed);
-    // The view is drawn anew around the cursor's old place.
-    screen.locate(row, column);
-    redrawScreen(ed);
-    screen.showCursor(true);
+    // The frame after the key draws the view anew around the cursor.
+    dropCovers(ed);
 }

@@ -37,6 +37,9 @@ public:
     // as ready, so that the next call on it tells what went wrong. Mouse
     // reports are passed over.
     virtual std::optional<KeyCode> waitKeyOr(int fd, short events) = 0;
+    // Forgets what the display is believed to show: the next time the
+    // screen is brought up to date, every cell is sent again.
+    virtual void repaintAll() {}
 
 private:
     ScreenBuffer screen_;

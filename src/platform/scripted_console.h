@@ -49,6 +49,10 @@ public:
     // key queued (a destination that takes nothing, then a key). With no key
     // left the wait is real, for destinationPatience at most.
     std::optional<KeyCode> waitKeyOr(int fd, short events) override;
+    // Only counted: the screen is in memory.
+    void repaintAll() override { ++repaints_; }
+    // How many times the program asked for the whole screen to be repainted.
+    unsigned repaints() const { return repaints_; }
 
     // Copies land in clipboard(), or fail with `reason` once it is set.
     std::optional<std::string> copyToClipboard(std::string_view text) override;
@@ -65,4 +69,5 @@ private:
     unsigned waits_ = 0;
     unsigned held_ = 0;
     std::function<void()> runOut_;
+    unsigned repaints_ = 0;
 };

@@ -16,11 +16,8 @@ constexpr std::string_view kindPrompt =
 
 // Asks for the printer kind on row 25; E or e is an Epson, any other key a C.ITOH.
 PrinterKind askPrinterKind(Editor& ed) {
-    ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
     const KeyCode key = readLine(ed, LineReading::key(kindPrompt)).endKey;
-    restoreStatusRow(ed, row, column);
+    restoreStatusRow(ed);
     const bool epson = key == KeyCode::typed('E') || key == KeyCode::typed('e');
     return epson ? PrinterKind::Epson : PrinterKind::Citoh;
 }

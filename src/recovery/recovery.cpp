@@ -23,8 +23,6 @@ std::string_view questionFor(FailurePlace place) {
 
 bool askYesNo(Editor& ed, std::string_view prompt, QuestionLook look) {
     ScreenBuffer& screen = ed.screen();
-    const int row = screen.cursorRow();
-    const int column = screen.cursorColumn();
     if (look == QuestionLook::warning) {
         clearStatusRow(ed);
         screen.setColor(15, 0);
@@ -33,7 +31,7 @@ bool askYesNo(Editor& ed, std::string_view prompt, QuestionLook look) {
     screen.locate(25, 1);
     const std::string answer = readLine(ed, LineReading::ask(prompt)).text;
     if (look == QuestionLook::warning) screen.setColor(7, 0);
-    restoreStatusRow(ed, row, column);
+    restoreStatusRow(ed);
     return answer == "Y" || answer == "y";
 }
 

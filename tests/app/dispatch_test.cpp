@@ -132,7 +132,7 @@ TEST(PageClear, BlanksThePageAndEntersTheEditorAgain) {
     Session s;
     s.put(3, 1, "gone");
     s.enter();
-    s.ed.state.topLine = 40;
+    showFrom(s.ed, 40);
     s.ed.state.lineBuffer[0] = 'K';
     s.at(7, 7);
     s.press("C-F10 ext:255");

@@ -50,7 +50,7 @@ TEST(Mouse, TheWheelMovesTheViewThreeLinesAndTheCursorKeepsItsLine) {
     EXPECT_EQ(s.screen().cursorRow(), 1);  // line 10 is gone above: the top row
     mouse(s, {wheel(Action::wheelUp)});
     EXPECT_EQ(s.ed.state.topLine, 10);
-    EXPECT_EQ(s.ed.cursorLine(), 13);
+    EXPECT_EQ(s.ed.state.cursor.line, 13);
     // At the ends of the page the view stops.
     for (int turn = 0; turn < 30; ++turn) s.console.push(wheel(Action::wheelDown));
     s.press("");

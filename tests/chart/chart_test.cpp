@@ -47,7 +47,7 @@ std::vector<int> formNumbers(const ChartParameters& p) {
 
 // The view rebuilt from the page, normal colours and the cursor back, visible.
 void expectBackOnThePage(Session& s, int row, int column) {
-    expectView(s, Redrawn::wholeScreen, row, column);
+    expectView(s);
     EXPECT_EQ(s.screen().cursorRow(), row);
     EXPECT_EQ(s.screen().cursorColumn(), column);
     EXPECT_TRUE(s.screen().cursorVisible());
@@ -310,7 +310,7 @@ TEST(ChartV, BeforeAnyChartOnlyBeeps) {
     s.at(5, 7);
     s.press("C-F8 Down");
     EXPECT_EQ(s.screen().beeps(), 1u);
-    expectView(s, Redrawn::nothing, 5, 7);
+    expectView(s);
     EXPECT_EQ(s.screen().cursorRow(), 6);  // the next key is the editor's again
     EXPECT_EQ(s.screen().cursorColumn(), 7);
 }

@@ -155,6 +155,14 @@ TEST(Printout, EpsonEffectCodesAreCarriedOutAndOtherCommandsPassedOver) {
     EXPECT_NEAR(c[6].y, 1.0 / 8, 1e-9);  // ESC "@" set 1/6 inch, ESC "0" then 1/8
     EXPECT_NEAR(c[8].x - c[7].x, 0.2, 1e-9);
     EXPECT_NEAR(c[11].x - c[10].x, 1 / 17.14, 1e-9);
+    // A tab goes to the next of the stops every 8 columns; a backspace
+    // goes back a character, to print over it.
+    const auto moved = readPrintout(ESC + "0" + "ab\tc\t\td\x08_" + "\r\n");
+    ASSERT_EQ(codes(moved.at(0)), "abcd_");
+    const auto& m = moved[0].characters;
+    EXPECT_NEAR(m[2].x, 0.25 + 0.8, 1e-9);
+    EXPECT_NEAR(m[3].x, 0.25 + 2.4, 1e-9);
+    EXPECT_NEAR(m[4].x, m[3].x, 1e-9);
     // Pieces of any size give the same sheets: a command split across two
     // pieces, a bit image's data in the next one.
     const auto split = readByteByByte(bytes);

@@ -81,8 +81,8 @@ TEST(View, Row24Column80TypedThenRedrawnIsBlank) {
         SCOPED_TRACE(c.what);
         Session s;
         s.enter();
-        s.ed.state.topLine = c.topLine;
-        redrawScreen(s.ed);
+        showFrom(s.ed, c.topLine);
+        drawViewAndRuler(s.ed);
         s.at(24, 79);
         s.press("\"cd\"");
         s.press(c.after);

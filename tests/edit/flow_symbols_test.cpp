@@ -163,7 +163,7 @@ TEST(FlowSymbolTable, MatchesTheSymbolChartCellByCell) {
 void drawAt(Session& s, const Page& page, int topLine, int row, int column, const std::string& keys) {
     s.enter();
     for (int n = 1; n <= Document::lineCount; ++n) s.ed.document.setLine(n, page[static_cast<std::size_t>(n - 1)]);
-    s.ed.state.topLine = topLine;
+    showFrom(s.ed, topLine);
     s.ed.state.lastTyped = 'q';
     markView(s);
     s.at(row, column);
@@ -196,13 +196,13 @@ TEST(FlowSymbols, LeftEdgeRefusesOneColumnTooFarLeftAndDrawsAtTheLimit) {
             Session s;
             drawAt(s, before, 1, 3, c.lowestColumn - 1, altKey(i));
             expectPage(s, before);
-            expectView(s, Redrawn::nothing, 3, c.lowestColumn - 1);
+            expectView(s);
             EXPECT_EQ(s.screen().beeps(), 0u);
         }
         Session s;
         drawAt(s, before, 1, 3, c.lowestColumn, altKey(i));
         expectPage(s, withSymbol(before, flowSymbols()[i], 3, c.lowestColumn - c.leftOfCursor, c.height));
-        expectView(s, Redrawn::fromCursorRow, 3, c.lowestColumn);
+        expectView(s);
     }
 }
 
@@ -230,7 +230,7 @@ TEST(FlowSymbols, DrawFromTheCursorLineCutAtColumn80AndLine88) {
         const Page before = distinctPage();
         drawAt(s, before, p.topLine, p.row, p.column, altKey(p.index));
         expectPage(s, withSymbol(before, flowSymbols()[p.index], p.topLine + p.row - 1, p.left, p.rowsKept));
-        expectView(s, Redrawn::fromCursorRow, p.row, p.column);
+        expectView(s);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 Page runAt(Session& s, int topLine, int row, int column, const char* keys) {
     s.enter();
     const Page before = fillDistinct(s);
-    s.ed.state.topLine = topLine;
+    showFrom(s.ed, topLine);
     markView(s);
     s.at(row, column);
     s.press(keys);
@@ -45,40 +45,39 @@ struct LineCase {
     const char* keys;
     int topLine, row, column;
     std::vector<Lines> changed;  // every line not named keeps its content
-    Redrawn redrawn;
     int cutFrom = 0;  // the old line in lineBuffer before the key; 0: blanks
 };
 
 const LineCase lineCases[] = {
-    {"ERA LIN", "M-F3", 10, 5, 30, {{14, 14, blanks}}, Redrawn::cursorRow},
-    {"ERA LIN on row 24", "M-F3", 10, 24, 30, {{33, 33, blanks}}, Redrawn::cursorRow},
+    {"ERA LIN", "M-F3", 10, 5, 30, {{14, 14, blanks}}},
+    {"ERA LIN on row 24", "M-F3", 10, 24, 30, {{33, 33, blanks}}},
 
-    {"CPY ROW", "M-F7", 10, 5, 30, {{14, 14, 13}}, Redrawn::cursorRow},
-    {"CPY ROW from the line above the view", "M-F7", 10, 1, 1, {{10, 10, 9}}, Redrawn::cursorRow},
-    {"CPY ROW on line 1 has no line above", "M-F7", 1, 1, 80, {{1, 1, blanks}}, Redrawn::cursorRow},
-    {"CPY ROW on row 24", "M-F7", 10, 24, 80, {{33, 33, 32}}, Redrawn::cursorRow},
+    {"CPY ROW", "M-F7", 10, 5, 30, {{14, 14, 13}}},
+    {"CPY ROW from the line above the view", "M-F7", 10, 1, 1, {{10, 10, 9}}},
+    {"CPY ROW on line 1 has no line above", "M-F7", 1, 1, 80, {{1, 1, blanks}}},
+    {"CPY ROW on row 24", "M-F7", 10, 24, 80, {{33, 33, 32}}},
 
-    {"INS LIN", "M-F9", 10, 5, 30, {{14, 14, blanks}, {15, 88, 14}}, Redrawn::fromCursorRow},
-    {"INS LIN on line 1", "M-F9", 1, 1, 1, {{1, 1, blanks}, {2, 88, 1}}, Redrawn::fromCursorRow},
-    {"INS LIN on line 88", "M-F9", 65, 24, 40, {{88, 88, blanks}}, Redrawn::fromCursorRow},
+    {"INS LIN", "M-F9", 10, 5, 30, {{14, 14, blanks}, {15, 88, 14}}},
+    {"INS LIN on line 1", "M-F9", 1, 1, 1, {{1, 1, blanks}, {2, 88, 1}}},
+    {"INS LIN on line 88", "M-F9", 65, 24, 40, {{88, 88, blanks}}},
 
-    {"DEL LIN", "M-F10", 10, 5, 30, {{14, 87, 15}, {88, 88, blanks}}, Redrawn::fromCursorRow},
-    {"DEL LIN on row 24", "M-F10", 10, 24, 1, {{33, 87, 34}, {88, 88, blanks}}, Redrawn::fromCursorRow},
-    {"DEL LIN on line 88", "M-F10", 65, 24, 40, {{88, 88, blanks}}, Redrawn::fromCursorRow},
+    {"DEL LIN", "M-F10", 10, 5, 30, {{14, 87, 15}, {88, 88, blanks}}},
+    {"DEL LIN on row 24", "M-F10", 10, 24, 1, {{33, 87, 34}, {88, 88, blanks}}},
+    {"DEL LIN on line 88", "M-F10", 65, 24, 40, {{88, 88, blanks}}},
 
-    {"PASTE with nothing cut", "C-F2", 10, 5, 30, {{14, 14, blanks}, {15, 88, 14}}, Redrawn::fromCursorRow},
-    {"PASTE", "C-F2", 10, 5, 30, {{14, 14, 40}, {15, 88, 14}}, Redrawn::fromCursorRow, 40},
-    {"PASTE on line 88", "C-F2", 65, 24, 40, {{88, 88, 3}}, Redrawn::fromCursorRow, 3},
+    {"PASTE with nothing cut", "C-F2", 10, 5, 30, {{14, 14, blanks}, {15, 88, 14}}},
+    {"PASTE", "C-F2", 10, 5, 30, {{14, 14, 40}, {15, 88, 14}}, 40},
+    {"PASTE on line 88", "C-F2", 65, 24, 40, {{88, 88, 3}}, 3},
 
-    {"CLS TOP", "M-F1", 10, 5, 30, {{10, 14, blanks}}, Redrawn::wholeScreen},
-    {"CLS TOP on row 1", "M-F1", 10, 1, 30, {{10, 10, blanks}}, Redrawn::wholeScreen},
-    {"CLS TOP on row 24", "M-F1", 10, 24, 30, {{10, 33, blanks}}, Redrawn::wholeScreen},
+    {"CLS TOP", "M-F1", 10, 5, 30, {{10, 14, blanks}}},
+    {"CLS TOP on row 1", "M-F1", 10, 1, 30, {{10, 10, blanks}}},
+    {"CLS TOP on row 24", "M-F1", 10, 24, 30, {{10, 33, blanks}}},
 
-    {"CLS BOT", "M-F2", 10, 5, 30, {{14, 33, blanks}}, Redrawn::wholeScreen},
-    {"CLS BOT on row 1", "M-F2", 10, 1, 30, {{10, 33, blanks}}, Redrawn::wholeScreen},
-    {"CLS BOT on row 24", "M-F2", 10, 24, 30, {{33, 33, blanks}}, Redrawn::wholeScreen},
+    {"CLS BOT", "M-F2", 10, 5, 30, {{14, 33, blanks}}},
+    {"CLS BOT on row 1", "M-F2", 10, 1, 30, {{10, 33, blanks}}},
+    {"CLS BOT on row 24", "M-F2", 10, 24, 30, {{33, 33, blanks}}},
 
-    {"CUT", "C-F1", 10, 5, 30, {}, Redrawn::nothing},
+    {"CUT", "C-F1", 10, 5, 30, {}},
 };
 
 TEST(LineFunctions, ChangeTheirLinesAndRewriteOnlyWhatChanged) {
@@ -93,7 +92,7 @@ TEST(LineFunctions, ChangeTheirLinesAndRewriteOnlyWhatChanged) {
                 expected[static_cast<std::size_t>(n - 1)] =
                     l.from == blanks ? Document::blankLine() : before[static_cast<std::size_t>(l.from + n - l.first - 1)];
         expectPage(s, expected);
-        expectView(s, c.redrawn, c.row, c.column);
+        expectView(s);
         EXPECT_EQ(s.ed.state.topLine, c.topLine);
     }
 }
@@ -108,25 +107,24 @@ struct CellCase {
     int topLine, row, column;
     int firstLine, lastLine, firstColumn, lastColumn;  // the cells that change
     int code;  // what they become, or fromLeft: the old character left of each
-    Redrawn redrawn;
     unsigned beeps = 0;
 };
 
 const CellCase cellCases[] = {
-    {"RPT ROW", "M-F5 \"x\"", 10, 5, 20, 14, 14, 20, 79, 'x', Redrawn::cursorRow},
-    {"RPT ROW in column 1", "M-F5 \"x\"", 10, 5, 1, 14, 14, 1, 79, 'x', Redrawn::cursorRow},
-    {"RPT ROW in column 80", "M-F5 \"x\"", 10, 5, 80, 14, 14, 80, 79, 'x', Redrawn::cursorRow},
-    {"RPT ROW on row 24", "M-F5 \"x\"", 10, 24, 70, 33, 33, 70, 79, 'x', Redrawn::cursorRow},
+    {"RPT ROW", "M-F5 \"x\"", 10, 5, 20, 14, 14, 20, 79, 'x'},
+    {"RPT ROW in column 1", "M-F5 \"x\"", 10, 5, 1, 14, 14, 1, 79, 'x'},
+    {"RPT ROW in column 80", "M-F5 \"x\"", 10, 5, 80, 14, 14, 80, 79, 'x'},
+    {"RPT ROW on row 24", "M-F5 \"x\"", 10, 24, 70, 33, 33, 70, 79, 'x'},
 
-    {"RPT COL", "M-F6 \"x\"", 10, 5, 20, 14, 33, 20, 20, 'x', Redrawn::cursorColumn},
-    {"RPT COL on row 24", "M-F6 \"x\"", 10, 24, 20, 33, 33, 20, 20, 'x', Redrawn::cursorColumn},
-    {"RPT COL in column 80 of row 24", "M-F6 \"x\"", 10, 24, 80, 33, 33, 80, 80, 'x', Redrawn::cursorColumn},
-    {"RPT COL at the page's end", "M-F6 \"x\"", 65, 1, 1, 65, 88, 1, 1, 'x', Redrawn::cursorColumn},
+    {"RPT COL", "M-F6 \"x\"", 10, 5, 20, 14, 33, 20, 20, 'x'},
+    {"RPT COL on row 24", "M-F6 \"x\"", 10, 24, 20, 33, 33, 20, 20, 'x'},
+    {"RPT COL in column 80 of row 24", "M-F6 \"x\"", 10, 24, 80, 33, 33, 80, 80, 'x'},
+    {"RPT COL at the page's end", "M-F6 \"x\"", 65, 1, 1, 65, 88, 1, 1, 'x'},
 
-    {"CPY COL above and below the cursor", "M-F8", 10, 5, 20, 10, 33, 20, 20, fromLeft, Redrawn::cursorColumn},
-    {"CPY COL in column 80", "M-F8", 10, 24, 80, 10, 33, 80, 80, fromLeft, Redrawn::cursorColumn},
+    {"CPY COL above and below the cursor", "M-F8", 10, 5, 20, 10, 33, 20, 20, fromLeft},
+    {"CPY COL in column 80", "M-F8", 10, 24, 80, 10, 33, 80, 80, fromLeft},
     // Column 1 has nothing to its left: a refusal, a beep and no change.
-    {"CPY COL in column 1", "M-F8", 10, 5, 1, 10, 33, 1, 0, fromLeft, Redrawn::nothing, 1},
+    {"CPY COL in column 1", "M-F8", 10, 5, 1, 10, 33, 1, 0, fromLeft, 1},
 };
 
 TEST(LineFunctions, ChangeTheirCellsAndRewriteOnlyWhatChanged) {
@@ -141,7 +139,7 @@ TEST(LineFunctions, ChangeTheirCellsAndRewriteOnlyWhatChanged) {
                     c.code == fromLeft ? before[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(col - 2)]
                                        : static_cast<std::uint8_t>(c.code);
         expectPage(s, expected);
-        expectView(s, c.redrawn, c.row, c.column);
+        expectView(s);
         EXPECT_EQ(s.screen().beeps(), c.beeps);
     }
 }
@@ -167,7 +165,7 @@ TEST(LineFunctions, FillCharacterComesFromTheNextKey) {
             ASSERT_TRUE(s.ed.state.graphicMode);
             if (fill.code == none) {
                 expectPage(s, before);
-                expectView(s, Redrawn::nothing, 3, 7);
+                expectView(s);
             } else {
                 EXPECT_EQ(s.ed.document.at(3, 7), fill.code);
                 EXPECT_EQ(s.screen().cell(3, 7).code, fill.code);
@@ -183,7 +181,7 @@ TEST(LineFunctions, FillKeyIsAwaitedWithoutAPrompt) {
         const Page before = runAt(s, 1, 3, 7, function);  // the keys run out in the wait
         EXPECT_EQ(s.console.waits(), 2u);
         expectPage(s, before);
-        expectView(s, Redrawn::nothing, 3, 7);
+        expectView(s);
     }
 }
 

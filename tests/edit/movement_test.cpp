@@ -19,9 +19,9 @@ class Movement : public testing::TestWithParam<MoveCase> {};
 TEST_P(Movement, PutsViewAndCursorWhereTheKeySays) {
     const MoveCase& c = GetParam();
     Session s;
-    s.ed.state.topLine = c.topLine;
+    showFrom(s.ed, c.topLine);
     s.enter();
-    s.ed.state.topLine = c.topLine;
+    showFrom(s.ed, c.topLine);
     s.at(c.row, c.column);
     const std::string pageBefore = s.line(1) + s.line(88);
     s.press(c.keys);
@@ -57,17 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"Enter", 30, 24, 5, 31, 24, 1}, MoveCase{"Enter", 65, 24, 5, 65, 24, 1}),
     NamedAsPrinted());
 
+// At the ends of the page PgUp and PgDn change nothing: not the view, not
+// the cursor, and a character typed into row 24, column 80 stays on show
+// (a redraw of the view would blank it).
 TEST(Paging, NoRedrawAtTheEndsOfThePage) {
     Session s;
     s.enter();
-    s.screen().locate(10, 1);
-    s.screen().printGlyphs("stale");  // a redraw would replace this with the blank page
     s.at(3, 3);
     s.press("PPage");
-    EXPECT_EQ(s.row(10, 1, 5), "stale");
-    s.ed.state.topLine = 65;
-    s.press("NPage");
-    EXPECT_EQ(s.row(10, 1, 5), "stale");
+    EXPECT_EQ(s.ed.state.topLine, 1);
+    EXPECT_EQ(s.ed.state.cursor, (PagePlace{3, 3}));
+    showFrom(s.ed, 65);
+    s.at(24, 80);
+    s.press("\"z\" NPage");
+    EXPECT_EQ(s.ed.state.topLine, 65);
+    EXPECT_EQ(s.ed.state.cursor, (PagePlace{88, 1}));
+    EXPECT_EQ(s.row(24, 80, 80), "z");
 }
 
 TEST(Paging, PageDownShowsTheLinesFromTheNewTopLine) {
@@ -84,7 +89,7 @@ TEST(Enter, OnRow24MovesTheViewAndShowsTheNewLine) {
     Session s;
     s.put(54, 1, "fifty-four");
     s.enter();
-    s.ed.state.topLine = 30;
+    showFrom(s.ed, 30);
     s.at(24, 5);
     s.press("Enter");
     EXPECT_EQ(s.ed.state.topLine, 31);

@@ -47,8 +47,8 @@ TEST_P(SearchPlacement, ViewAndCursorGoToTheMatch) {
     Session s;
     s.put(p.matchLine, p.matchColumn, "needle");
     s.enter();
-    s.ed.state.topLine = p.topLine;
-    redrawScreen(s.ed);
+    showFrom(s.ed, p.topLine);
+    drawViewAndRuler(s.ed);
     s.at(1, 1);
     s.press("C-s \"needle\" Enter");
     EXPECT_EQ(where(s), (Where{p.wantTopLine, p.wantRow, p.matchColumn}));
@@ -170,7 +170,7 @@ TEST(Search, AnEchoThatWroteOnTheViewIsWipedOut) {
         s.enter();
         s.press("C-s chr:30 \"8\" Enter");
         EXPECT_EQ(where(s), found ? (Where{1, 5, 10}) : (Where{1, 1, 1}));
-        expectView(s, Redrawn::wholeScreen, 1, 1);
+        expectView(s);
         expectRulerShown(s);
     }
 }
@@ -180,7 +180,7 @@ TEST(Search, AnEchoOnTheViewIsWipedOutEvenWhenBackspaceTookItsCodeOut) {
     fillDistinct(s);
     s.enter();
     s.press("C-n chr:30 chr:8 \"%\" Enter");  // the text is "%", the % was echoed on row 24
-    expectView(s, Redrawn::wholeScreen, 1, 1);
+    expectView(s);
     expectRulerShown(s);
 }
 

@@ -19,7 +19,7 @@ TEST(Typing, CharacterGoesToPageAndScreenAndCursorMovesOn) {
 TEST(Typing, LastCellOfRow24ScrollsTheViewOneLine) {
     Session s;
     s.enter();
-    s.ed.state.topLine = 10;
+    showFrom(s.ed, 10);
     s.put(34, 1, "next line");
     s.at(24, 80);
     s.press("\"x\"");

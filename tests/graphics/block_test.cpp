@@ -42,8 +42,8 @@ void onFixturePage(Session& s) {
 void cursorTo(Session& s, PageCell cell) {
     const int top = cell.line <= viewRows ? 1 : std::min(cell.line, lastTopLine);
     if (s.ed.state.topLine != top) {
-        s.ed.state.topLine = top;
-        redrawScreen(s.ed);
+        showFrom(s.ed, top);
+        drawViewAndRuler(s.ed);
     }
     s.at(cell.line - top + 1, cell.column);
 }
@@ -80,14 +80,6 @@ void expectPage(Session& s, Area source, bool sourceBlanked, std::optional<PageC
                 return;
             }
         }
-    }
-}
-
-// Every screen row shows its page line (row 24 without column 80).
-void expectViewShowsPage(Session& s) {
-    for (int row = 1; row <= viewRows; ++row) {
-        const int last = row == viewRows ? 79 : 80;
-        EXPECT_EQ(s.row(row, 1, last), s.line(s.ed.state.topLine + row - 1, 1, last)) << "screen row " << row;
     }
 }
 
@@ -180,7 +172,7 @@ TEST(BMode, OffPutsTheRealCharactersBackAndForgetsTheCorners) {
     s.press("C-F3");
     expectBlockEnded(s);
     expectPage(s, {}, false, std::nullopt);
-    expectViewShowsPage(s);
+    expectView(s);
     EXPECT_EQ(s.ed.state.topLine, 40);
     EXPECT_EQ(cursorOf(s), std::pair(7, 7));
     EXPECT_EQ(s.screen().beeps(), 0u);
@@ -236,7 +228,7 @@ TEST(BErase, BlanksTheRectangleOfAnyTwoCorners) {
         s.press("C-F5");
         expectPage(s, {5, 12, 10, 20}, true, std::nullopt);
         expectBlockEnded(s);
-        expectViewShowsPage(s);
+        expectView(s);
         EXPECT_EQ(s.screen().cursorRow(), 15);
         EXPECT_EQ(s.screen().cursorColumn(), 1);
         EXPECT_EQ(s.screen().beeps(), 0u);
@@ -265,7 +257,7 @@ TEST_P(BlockPaste, TheBlockLandsAtTheCursorAsItWasBefore) {
                       std::max(c.first.line, c.second.line), std::max(c.first.column, c.second.column)};
     expectPage(s, source, std::string(c.key) == "C-F7", c.to);
     expectBlockEnded(s);
-    expectViewShowsPage(s);
+    expectView(s);
     EXPECT_EQ(cursorOf(s), std::pair(row, c.to.column));
     EXPECT_EQ(s.screen().beeps(), 0u);
 }

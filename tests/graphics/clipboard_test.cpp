@@ -39,12 +39,12 @@ TEST(CopyToClipboard, ThePictureGoesOutAsTextAndRowTwentyFiveSaysHowManyLines) {
     EXPECT_EQ(s.console.clipboard()[0], "  \u250c\u2500\u2510\na b\n\n" + std::string(77, ' ') + "end\n");
     expectNotice(s, "Copied 4 lines to the clipboard");
     EXPECT_EQ(s.screen().cursorRow(), 10);
-    EXPECT_EQ(s.screen().cursorColumn(), 10);
+    EXPECT_EQ(s.ed.state.cursor.column, 10);
 
     // The next key takes the notice away and does what it does.
     s.press("Right");
     EXPECT_EQ(s.row(25, statusNoticeColumn, 9), rulerText().substr(statusNoticeColumn - 1, 6));
-    EXPECT_EQ(s.screen().cursorColumn(), 11);
+    EXPECT_EQ(s.ed.state.cursor.column, 11);
 
     Session blank;
     blank.enter();
@@ -131,8 +131,8 @@ TEST(PasteText, APasteIsPlacedAsARectangleAtTheCursor) {
             const std::string& want = text;
             EXPECT_EQ(s.line(line, c.column, c.column + static_cast<int>(want.size()) - 1), want) << "line " << line;
         }
-        EXPECT_EQ(s.ed.cursorLine(), c.endLine);
-        EXPECT_EQ(s.screen().cursorColumn(), c.endColumn);
+        EXPECT_EQ(s.ed.state.cursor.line, c.endLine);
+        EXPECT_EQ(s.ed.state.cursor.column, c.endColumn);
         EXPECT_EQ(s.screen().beeps(), c.beeps);
         // The view shows the page from topLine.
         for (int row = 1; row < viewRows; ++row) EXPECT_EQ(s.row(row), s.line(s.ed.state.topLine + row - 1)) << row;
@@ -140,8 +140,8 @@ TEST(PasteText, APasteIsPlacedAsARectangleAtTheCursor) {
         // One undo step takes the whole paste back, the cursor where it began.
         s.press("C-z");
         for (int n = 1; n <= Document::lineCount; ++n) ASSERT_EQ(s.ed.document.text(n), before.text(n)) << "line " << n;
-        EXPECT_EQ(s.ed.cursorLine(), c.topLine + c.row - 1);
-        EXPECT_EQ(s.screen().cursorColumn(), c.column);
+        EXPECT_EQ(s.ed.state.cursor.line, c.topLine + c.row - 1);
+        EXPECT_EQ(s.ed.state.cursor.column, c.column);
     }
 }
 
@@ -154,8 +154,8 @@ TEST(PasteText, TheViewMovesOnlyAsFarAsTheCursorNeedsAndTypingBeforeStaysItsOwnS
     s.console.push(pasted(thirty));
     s.press("");
     EXPECT_EQ(s.ed.state.topLine, 7);
-    EXPECT_EQ(s.ed.cursorLine(), 30);
-    EXPECT_EQ(s.screen().cursorColumn(), 9);
+    EXPECT_EQ(s.ed.state.cursor.line, 30);
+    EXPECT_EQ(s.ed.state.cursor.column, 9);
     EXPECT_EQ(s.line(1, 1, 7), "xline 1");
     s.press("C-z");
     EXPECT_EQ(s.line(1, 1, 7), "x      ");
@@ -181,7 +181,7 @@ TEST(PasteText, InBlockModeAndInPromptsAPasteOnlyBeeps) {
     search.press("\"bc\" Enter");
     EXPECT_EQ(search.screen().beeps(), 1u);
     EXPECT_EQ(search.ed.state.searchText, "bc");
-    EXPECT_EQ(search.ed.cursorLine(), 5);
+    EXPECT_EQ(search.ed.state.cursor.line, 5);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ struct LoadPicture : ::testing::Test {
     void start(int topLine, int row, int column) {
         before = fillDistinct(s);
         s.enter();
-        s.ed.state.topLine = topLine;
-        redrawScreen(s.ed);
+        showFrom(s.ed, topLine);
+        drawViewAndRuler(s.ed);
         s.at(row, column);
     }
     // Page line n as the loaded record r.
@@ -96,7 +96,7 @@ TEST_F(LoadPicture, FromLine80TakesRecords1To9AndRedrawsFromTheCursorRow) {
         std::copy_n(s.ed.document.line(n).begin(), 80, expected[static_cast<std::size_t>(n - 1)].begin());
     }
     expectPage(s, expected);
-    expectView(s, Redrawn::fromCursorRow, 16, 40);
+    expectView(s);
     expectCursorAndRulerBack(16, 40);
 }
 
@@ -122,7 +122,7 @@ TEST_F(LoadPicture, NothingToLoadLeavesEverythingAsItWas) {
         t.at(4, 9);
         t.press(std::string("C-l \"") + typed + "\" Enter");
         expectPage(t, page);
-        expectView(t, Redrawn::nothing, 4, 9);
+        expectView(t);
         EXPECT_EQ(t.screen().cursorRow(), 4) << typed;
         EXPECT_EQ(t.screen().cursorColumn(), 9) << typed;
         EXPECT_EQ(t.row(25, 11, 20), "....^....2") << typed;

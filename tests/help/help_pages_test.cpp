@@ -80,15 +80,15 @@ TEST(HelpPages, LeavingRedrawsTheEditorWithEverythingAsItWas) {
         Session s;
         const Page page = fillDistinct(s);
         s.enter();
-        s.ed.state.topLine = 17;
+        showFrom(s.ed, 17);
         s.ed.state.graphicMode = true;
         s.ed.state.lastTyped = 'q';
-        redrawScreen(s.ed);
+        drawViewAndRuler(s.ed);
         s.at(5, 10);
         const EditorState before = s.ed.state;
         s.press(std::string("C-Home ") + keys);
 
-        expectView(s, Redrawn::wholeScreen, 5, 10);
+        expectView(s);
         expectPage(s, page);
         EXPECT_EQ(s.screen().cursorRow(), 5) << keys;
         EXPECT_EQ(s.screen().cursorColumn(), 10) << keys;

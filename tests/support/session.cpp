@@ -9,6 +9,7 @@ Session::Session() = default;
 void Session::enter() { enterEditor(ed); }
 
 void Session::at(int row, int column) {
+    placeCursor(ed, row, column);
     screen().locate(row, column);
     screen().showCursor(true);
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/editor.h"
+#include "core/view.h"
 #include "platform/scripted_console.h"
 #include "support/memory_files.h"
 #include "support/recording_printer.h"
@@ -22,7 +23,8 @@ struct Session {
 
     // Enters the editor (blank view from line 1, cursor home) without keys.
     void enter();
-    // Puts the cursor at a screen row and column, as the movement keys would.
+    // Puts the cursor at a screen row and column, as the movement keys would,
+    // and the screen's cursor there.
     void at(int row, int column);
     // Runs the editor's key loop over `keys` (tmux names, see key_names.h)
     // until they run out or the editor is left.

@@ -27,35 +27,10 @@ void markView(Session& s) {
     }
 }
 
-namespace {
-
-bool rewrites(Redrawn what, int row, int column, int cursorRow, int cursorColumn) {
-    switch (what) {
-    case Redrawn::nothing: return false;
-    case Redrawn::cursorRow: return row == cursorRow;
-    case Redrawn::fromCursorRow: return row >= cursorRow;
-    case Redrawn::cursorColumn: return column == cursorColumn;
-    case Redrawn::wholeScreen: return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-void expectView(Session& s, Redrawn what, int row, int column) {
+void expectView(Session& s) {
     for (int r = 1; r <= viewRows; ++r) {
         const int line = s.ed.state.topLine + r - 1;
-        std::string expected;
-        for (int c = 1; c <= 80; ++c) {
-            if (r == viewRows && c == 80 && rewrites(what, r, c, row, column))
-                expected += ' ';  // rewritten blank: the view never shows it
-            else if (rewrites(what, r, c, row, column))
-                expected += static_cast<char>(s.ed.document.at(line, c));
-            else if (what == Redrawn::wholeScreen)
-                expected += ' ';
-            else
-                expected += untouched;
-        }
+        const std::string expected = r < viewRows ? s.line(line) : s.line(line, 1, 79) + " ";
         EXPECT_EQ(s.row(r), expected) << "screen row " << r;
     }
 }

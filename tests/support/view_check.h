@@ -14,18 +14,14 @@ Page distinctPage();
 Page fillDistinct(Session& s);
 
 // A screen cell no page of the tests holds: rows 1 to 24 are filled with it
-// before a key, so a cell that still shows it was not rewritten.
+// before a key, so a cell that still shows it was not drawn from the page.
 constexpr char untouched = '~';
 void markView(Session& s);
 
-// Which cells of rows 1 to 24 an operation rewrites from the page.
-enum class Redrawn { nothing, cursorRow, fromCursorRow, cursorColumn, wholeScreen };
-
-// Checks rows 1 to 24 after a key: the cells of `what` (for the cursor at
-// row, column) show their page characters, every other cell is still
-// marked. Column 80 of row 24 is never drawn from the page: it is blank
-// wherever row 24 (or column 80) is rewritten.
-void expectView(Session& s, Redrawn what, int row, int column);
+// Checks rows 1 to 24 after a key: each shows its page line from topLine,
+// row 24 without column 80, which is blank. Marked cells that still show
+// mean the view was not drawn from the page.
+void expectView(Session& s);
 
 // Checks every page line against `expected`, naming the lines that differ.
 void expectPage(Session& s, const Page& expected);

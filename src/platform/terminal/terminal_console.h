@@ -38,6 +38,8 @@ public:
     std::optional<std::string> copyToClipboard(std::string_view text) override;
     // As waitKey, or until `fd` is ready for `events`.
     std::optional<KeyCode> waitKeyOr(int fd, short events) override;
+    // The renderer forgets what the terminal shows; the next wait repaints it.
+    void repaintAll() override { renderer_.invalidate(); }
     // Puts the terminal back as it was; later calls do nothing.
     void restore();
 
