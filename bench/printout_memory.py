@@ -19,7 +19,8 @@ Inputs:
     them) to a PNG of page 1, and to a PDF (refused past 1,000 sheets);
   - 100 MB of one line printed over itself, to a PNG of page 1;
   - 100 MB of an Epson bit image (graphics data the converter passes over);
-  - 1,000 full sheets to PDF, the largest printout it draws whole.
+  - 1,000 full sheets to PDF, the largest printout it draws whole;
+  - one sheet of 99,000 different characters, near the most a sheet holds.
 """
 import argparse
 import os
@@ -43,6 +44,8 @@ def repeated_to(size, unit):
 
 def inputs():
     one = sheet_printout()
+    # Lines 1/216 inch apart: the most different characters a sheet may hold.
+    dense = ESC + b"0" + ESC + b"3\x01" + (b"Vellora \x90\xda\xc4\xbf" * 6 + b"x" * 8 + b"\r\n") * 1237
     return [
         ("ESC 0 + 1 MB form feeds", ESC + b"0" + b"\x0c" * MB, "pdf", []),
         ("ESC 0 + 1 MB form feeds + x", ESC + b"0" + b"\x0c" * MB + b"x", "pdf", []),
@@ -51,6 +54,8 @@ def inputs():
         ("100 MB overprinting one line", ESC + b"0" + repeated_to(100 * MB, b"overprint\r"), "png", []),
         ("100 MB Epson bit images", ESC + b"0" + repeated_to(100 * MB, ESC + b"K\xff\xff" + b"\x55" * 65535), "png", []),
         ("1,000 full sheets", one * 1000, "pdf", []),
+        ("a sheet of 99,000 characters", dense, "pdf", []),
+        ("a sheet of 99,000 characters", dense, "png", []),
     ]
 
 

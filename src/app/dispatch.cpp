@@ -58,6 +58,7 @@ constexpr std::array bindings{
     KeyBinding{typed(12), "Load a Picture", loadPicture, works},
     KeyBinding{typed(13), "Enter", enterKey, works},
     KeyBinding{typed(14), "Search Next", searchForward, works},
+    KeyBinding{typed(18), "Redraw", repaintScreen, works},
     KeyBinding{typed(19), "Search", searchNew, works},
     KeyBinding{redoKey, "Redo", redo, works},
     KeyBinding{undoKey, "Undo", undo, works},

@@ -25,8 +25,12 @@ RunEnd keepThePage(Editor& ed, const std::string& homeDirectory, const std::stri
 }  // namespace
 
 RunEnd runKeepingThePage(Editor& ed, const std::string& homeDirectory) {
+    return runKeepingThePage(ed, homeDirectory, [&ed] { runProgram(ed); });
+}
+
+RunEnd runKeepingThePage(Editor& ed, const std::string& homeDirectory, const std::function<void()>& run) {
     try {
-        runProgram(ed);
+        run();
         return {};
     } catch (const KeyboardClosed& closed) {
         return keepThePage(ed, homeDirectory, closed.signal != 0 ? 128 + closed.signal : 1);

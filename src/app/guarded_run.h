@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,6 @@ struct RunEnd {
 // with `homeDirectory` as its second place. A closed keyboard ends with 128
 // plus its signal, or 1; anything else with 1 and a line saying what escaped.
 RunEnd runKeepingThePage(Editor& ed, const std::string& homeDirectory);
+// The same around `run` in place of runProgram (the run of a picture named
+// on the command line).
+RunEnd runKeepingThePage(Editor& ed, const std::string& homeDirectory, const std::function<void()>& run);

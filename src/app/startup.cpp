@@ -148,22 +148,11 @@ TitleOutcome selectFiles(Editor& ed) {
     return TitleOutcome::editorLeft;
 }
 
-void runProgram(Editor& ed) {
+void runWithStartOvers(Editor& ed, const std::function<void()>& run) {
     for (;;) {
         try {
-            programStart(ed);
-            for (;;) {
-                switch (selectFiles(ed)) {
-                case TitleOutcome::editorLeft:
-                    continue;
-                case TitleOutcome::endProgram:
-                    return;
-                case TitleOutcome::freshLaunch:
-                    ed.resetToLaunch();
-                    break;
-                }
-                break;
-            }
+            run();
+            return;
         } catch (const StartOver&) {
         } catch (const ServiceFailure& failure) {
             // A failure no operation classifies: the recovery decides, and
@@ -174,4 +163,22 @@ void runProgram(Editor& ed) {
             }
         }
     }
+}
+
+void runProgram(Editor& ed) {
+    runWithStartOvers(ed, [&] {
+        programStart(ed);
+        for (;;) {
+            switch (selectFiles(ed)) {
+            case TitleOutcome::editorLeft:
+                break;
+            case TitleOutcome::endProgram:
+                return;
+            case TitleOutcome::freshLaunch:
+                ed.resetToLaunch();
+                programStart(ed);
+                break;
+            }
+        }
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ enum class TitleOutcome { editorLeft, freshLaunch, endProgram };
 void programStart(Editor& ed);
 // The title screen, the names, the load, the hint line and the editor.
 TitleOutcome selectFiles(Editor& ed);
+// Runs `run` from program start, and again after every start over that a
+// failure leads to, until it returns.
+void runWithStartOvers(Editor& ed, const std::function<void()>& run);
 // The whole run: program start, title screens and editing, with the
 // recovery's restarts, until the access code ends it.
 void runProgram(Editor& ed);

@@ -22,6 +22,7 @@
 #include "convert/printout_render.h"
 #include "platform/disk_files.h"
 #include "platform/failure.h"
+#include "platform/write_all.h"
 
 namespace {
 
@@ -57,6 +58,14 @@ private:
     std::string piece_;
 };
 
+// A line on standard error about an input that was still converted. On a
+// terminal it first clears the line, where a run of several inputs shows its
+// progress.
+void note(const std::string& text) {
+    if (::isatty(STDERR_FILENO) == 1) std::cerr << "\r\x1b[K";
+    std::cerr << "vellora-convert: " << text << "\n";
+}
+
 // The bytes of a picture file: never more than a picture holds, however long
 // the input (a device that never ends included). A longer or shorter file is
 // said on standard error.
@@ -64,13 +73,12 @@ std::string readPictureFile(const ConvertRequest& r, Input& in) {
     const std::string bytes(in.read(pictureFileSize + 1));
     const std::string name = r.input == "-" ? "standard input" : r.input;
     if (bytes.size() > pictureFileSize) {
-        std::cerr << "vellora-convert: " << name << ": longer than a picture (" << pictureFileSize
-                  << " bytes); the rest is ignored\n";
+        note(name + ": longer than a picture (" + std::to_string(pictureFileSize) + " bytes); the rest is ignored");
         return bytes.substr(0, pictureFileSize);
     }
     if (bytes.size() < pictureFileSize)
-        std::cerr << "vellora-convert: " << name << ": " << bytes.size() << " bytes, shorter than a picture ("
-                  << pictureFileSize << " bytes): padded with blanks\n";
+        note(name + ": " + std::to_string(bytes.size()) + " bytes, shorter than a picture (" +
+             std::to_string(pictureFileSize) + " bytes): padded with blanks");
     return bytes;
 }
 
@@ -99,13 +107,13 @@ TextImport textImport(const ConvertRequest& r) {
 // their look-alikes: how many, and the first few.
 void noteLookalikes(const ConvertRequest& r, const TextImportReport& report) {
     if (report.lookalikes == 0) return;
-    std::string line = "vellora-convert: " + (r.input == "-" ? std::string("standard input") : r.input) + ": read " +
+    std::string line = (r.input == "-" ? std::string("standard input") : r.input) + ": read " +
                        std::to_string(report.lookalikes) +
                        (report.lookalikes == 1 ? " character as its look-alike: " : " characters as look-alikes: ");
     for (std::size_t k = 0; k < report.firstLookalikes.size(); ++k)
         line += (k == 0 ? "" : ", ") + textchars::describe(report.firstLookalikes[k]);
     if (static_cast<std::size_t>(report.lookalikes) > report.firstLookalikes.size()) line += ", ...";
-    std::cerr << line << " (--strict refuses them)\n";
+    note(line + " (--strict refuses them)");
 }
 
 // The page a text shows, read piece by piece as `nextPiece` gives them (an
@@ -171,12 +179,8 @@ public:
             std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             if (!std::cout) throw FileError("cannot write standard output");
         } else if (device_ >= 0) {
-            while (!bytes.empty()) {
-                const ssize_t put = ::write(device_, bytes.data(), bytes.size());
-                if (put < 0 && errno == EINTR) continue;
-                if (put <= 0) throw FileError("cannot write " + name_ + ": " + std::strerror(errno));
-                bytes.remove_prefix(static_cast<std::size_t>(put));
-            }
+            if (const int error = writeAll(device_, bytes))
+                throw FileError("cannot write " + name_ + ": " + std::strerror(error));
         } else {
             try {
                 file_->writeAt(bytes, written_);

@@ -117,20 +117,20 @@ private:
         } else if (byte == FF) {
             y_ = std::floor((y_ + 1e-9) / paper::height + 1) * paper::height;
             x_ = 0;
-            lineWide_ = false;
+            effects().lineWide = false;
         } else if (kind_ == Kind::citoh && (byte == SO || byte == SI)) {
-            wide_ = byte == SO;
+            effects().wide = byte == SO;
         } else if (kind_ == Kind::epson && (byte == SO || byte == DC4)) {
-            lineWide_ = byte == SO;  // double width to the end of the line
+            effects().lineWide = byte == SO;  // double width to the end of the line
         } else if (kind_ == Kind::epson && (byte == SI || byte == DC2)) {
-            condensed_ = byte == SI;
+            effects().condensed = byte == SI;
         } else if (kind_ == Kind::epson && byte == HT) {
             x_ = std::min(paper::lineWidth, (std::floor((x_ + 1e-9) / tabWidth) + 1) * tabWidth);
         } else if (kind_ == Kind::epson && byte == BS) {
             // Back by one character of the type in use, to print over it.
             PrintedCharacter type;
-            type.doubleWidth = wide_ || lineWide_;
-            type.condensed = condensed_;
+            type.doubleWidth = effects().wide || effects().lineWide;
+            type.condensed = effects().condensed;
             x_ = std::max(0.0, x_ - type.width());
         } else {
             print(byte);
@@ -163,12 +163,12 @@ private:
         case '#': set_ = CharacterSet::graphics; return 2;
         case '&': set_ = CharacterSet::symbol; return 2;
         case '$': set_ = CharacterSet::ordinary; return 2;
-        case '!': case '"': bold_ = c == '!'; return 2;
-        case 'X': case 'Y': underline_ = c == 'X'; return 2;
+        case '!': case '"': effects().bold = c == '!'; return 2;
+        case 'X': case 'Y': effects().underline = c == 'X'; return 2;
         case 'i':
             if (i + 2 >= b.size()) return std::nullopt;
             if (b[i + 2] != '1' && b[i + 2] != '0') return 0;
-            italics_ = b[i + 2] == '1';
+            effects().italics = b[i + 2] == '1';
             return 3;
         default: return 0;
         }
@@ -185,15 +185,15 @@ private:
         auto on = [](char n) { return n == 1 || n == '1'; };
         auto off = [](char n) { return n == 0 || n == '0'; };
         switch (c) {
-        case 'E': case 'F': bold_ = c == 'E'; return 2;
-        case 'G': case 'H': doubleStrike_ = c == 'G'; return 2;
-        case '4': case '5': italics_ = c == '4'; return 2;
-        case SO: lineWide_ = true; return 2;
-        case SI: condensed_ = true; return 2;
+        case 'E': case 'F': effects().bold = c == 'E'; return 2;
+        case 'G': case 'H': effects().doubleStrike = c == 'G'; return 2;
+        case '4': case '5': effects().italics = c == '4'; return 2;
+        case SO: effects().lineWide = true; return 2;
+        case SI: effects().condensed = true; return 2;
         case '2': spacing_ = 1.0 / 6; return 2;
         case '@':
             if (!started_) open(Kind::epson, 1.0 / 6);
-            bold_ = doubleStrike_ = italics_ = underline_ = wide_ = lineWide_ = condensed_ = false;
+            effects() = Effects{};
             spacing_ = 1.0 / 6;
             return 2;
         default: break;
@@ -203,18 +203,18 @@ private:
         const auto u = static_cast<std::uint8_t>(n);
         switch (c) {
         case '-':
-            if (on(n) || off(n)) underline_ = on(n);
+            if (on(n) || off(n)) effects().underline = on(n);
             return 3;
         case 'W':
-            if (on(n) || off(n)) wide_ = on(n);
+            if (on(n) || off(n)) effects().wide = on(n);
             return 3;
         case '!':  // the master select: every effect at once
-            condensed_ = u & 4;
-            bold_ = u & 8;
-            doubleStrike_ = u & 16;
-            wide_ = u & 32;
-            italics_ = u & 64;
-            underline_ = u & 128;
+            effects().condensed = u & 4;
+            effects().bold = u & 8;
+            effects().doubleStrike = u & 16;
+            effects().wide = u & 32;
+            effects().italics = u & 64;
+            effects().underline = u & 128;
             return 3;
         case 'A': spacing_ = u / 72.0; return 3;
         case '3': spacing_ = u / 216.0; return 3;
@@ -291,11 +291,12 @@ private:
         if (!code) return;
         PrintedCharacter c;
         c.code = *code;
-        c.bold = bold_ || doubleStrike_;
-        c.underline = underline_;
-        c.doubleWidth = wide_ || lineWide_;
-        c.italics = italics_;
-        c.condensed = condensed_;
+        const Effects& e = effects();
+        c.bold = e.bold || e.doubleStrike;
+        c.underline = e.underline;
+        c.doubleWidth = e.wide || e.lineWide;
+        c.italics = e.italics;
+        c.condensed = e.condensed;
         // A line longer than the carriage goes on at the left of the next.
         if (x_ + c.width() > paper::lineWidth + 1e-9) newLine();
         reachSheet();
@@ -321,7 +322,7 @@ private:
     void newLine() {
         y_ += spacing_;
         x_ = 0;
-        lineWide_ = false;  // SO's double width lasts one line
+        effects().lineWide = false;  // SO's double width lasts one line
     }
 
     // Makes the sheet under the head the one being printed: the sheets the
@@ -357,10 +358,16 @@ private:
     double x_ = 0, y_ = 0;         // head from the left of the line, paper from the top of sheet 1; inches
     double spacing_ = 1.0 / 6;     // the printer's own line spacing until told otherwise
     bool started_ = false, printed_ = false, closed_ = false;
-    bool bold_ = false, doubleStrike_ = false, underline_ = false, italics_ = false;
-    bool wide_ = false;            // double width until switched off
-    bool lineWide_ = false;        // double width to the end of the line (the Epson's SO)
-    bool condensed_ = false;
+    // The effects each kind of printer is set to: a printer keeps its own
+    // across printouts, and the other kind's codes never reach it.
+    struct Effects {
+        bool bold = false, doubleStrike = false, underline = false, italics = false;
+        bool wide = false;      // double width until switched off
+        bool lineWide = false;  // double width to the end of the line (the Epson's SO)
+        bool condensed = false;
+    };
+    Effects effectsOf_[2];  // Epson, C.ITOH
+    Effects& effects() { return effectsOf_[kind_ == Kind::citoh ? 1 : 0]; }
 };
 
 PrintoutReader::PrintoutReader(SheetDone sheetDone) : printer_(std::make_unique<Printer>(std::move(sheetDone))) {}

@@ -34,7 +34,8 @@ void drawViewAndRuler(Editor& ed);
 // The covers end: the next frame shows the page and the ruler alone, as
 // after a whole redraw.
 void dropCovers(Editor& ed);
-// The whole screen repainted on the terminal from the page (Ctrl-R).
+// Ctrl-R: the whole screen repainted on the terminal from the page, without
+// the covers, whatever the terminal was believed to show.
 void repaintScreen(Editor& ed);
 
 // The ruler on row 25, in the current colours; while line mode is on, its

@@ -15,6 +15,7 @@ std::unique_ptr<RecordReader> openPicture(Editor& ed, const std::string& name, s
 // A failed step is asked about; giving up throws AbandonOperation.
 void loadDocument(Editor& ed, const std::string& name);
 // Writes the whole page to the picture file `name`, as one atomic
-// replacement. A failed step is asked about; giving up throws
+// replacement; a name ending in ".txt" gets the page as UTF-8 text, trailing
+// blanks and blank lines dropped. A failed step is asked about; giving up throws
 // AbandonOperation and leaves the file as it was.
 void saveDocument(Editor& ed, const std::string& name);

@@ -1,6 +1,7 @@
 #include "file/picture_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -77,3 +78,11 @@ std::string pictureFileName(FileServices& files, std::string_view typed) {
 }
 
 std::string shownFileName(std::string_view name) { return cp437::fromUtf8OrQuestionMarks(name); }
+
+bool isTextPicture(std::string_view name) {
+    constexpr std::string_view extension = ".txt";
+    if (name.size() < extension.size()) return false;
+    const std::string_view tail = name.substr(name.size() - extension.size());
+    return std::equal(tail.begin(), tail.end(), extension.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}

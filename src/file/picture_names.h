@@ -20,3 +20,6 @@ std::string pictureFileName(FileServices& files, std::string_view typed);
 // A name on disk as the title screen shows it: its code-page-437 codes, "?"
 // for a character the code page lacks.
 std::string shownFileName(std::string_view name);
+
+// A picture kept as UTF-8 text: a name ending in ".txt", in any capitals.
+bool isTextPicture(std::string_view name);

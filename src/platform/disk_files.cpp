@@ -162,6 +162,21 @@ private:
     std::string content_;
 };
 
+// A whole file's bytes, one after the other, through a picture's writer.
+class WholeFileWriter : public FileWriter {
+public:
+    explicit WholeFileWriter(std::unique_ptr<ByteWriter> bytes) : bytes_(std::move(bytes)) {}
+    void write(std::string_view bytes) override {
+        bytes_->writeAt(bytes, end_);
+        end_ += static_cast<off_t>(bytes.size());
+    }
+    void commit() override { bytes_->commit(); }
+
+private:
+    std::unique_ptr<ByteWriter> bytes_;
+    off_t end_ = 0;
+};
+
 // The file a save replaces: a symbolic link is followed, so the picture it
 // points to is saved and the link stays a link.
 std::string resolveTarget(const std::string& name) {
@@ -270,6 +285,10 @@ std::unique_ptr<ByteWriter> DiskFiles::openWriter(const std::string& name, bool 
 }
 
 std::unique_ptr<RecordWriter> DiskFiles::openForWriting(const std::string& name) { return openWriter(name, true); }
+
+std::unique_ptr<FileWriter> DiskFiles::openForReplacing(const std::string& name) {
+    return std::make_unique<WholeFileWriter>(openWriter(name, false));
+}
 
 void DiskFiles::replaceWholeFile(const std::string& name, std::string_view bytes) {
     auto writer = openWriter(name, false);

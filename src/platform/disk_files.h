@@ -24,6 +24,7 @@ public:
     std::vector<std::string> listPictureFiles() override;
     std::unique_ptr<RecordReader> openForReading(const std::string& name) override;
     std::unique_ptr<RecordWriter> openForWriting(const std::string& name) override;
+    std::unique_ptr<FileWriter> openForReplacing(const std::string& name) override;
 
     // Replaces the file `name` by `bytes` as a save replaces a picture (a
     // symbolic link is followed), the file ending with the new bytes. Throws

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One 80-byte record of a picture file.
@@ -28,6 +29,17 @@ public:
     virtual void commit() = 0;
 };
 
+// A file being saved whole (a picture kept as text): its bytes go to a new
+// copy, and commit() puts it in place as RecordWriter's does. A writer
+// destroyed without commit() leaves the old file as it was.
+class FileWriter {
+public:
+    virtual ~FileWriter() = default;
+    // Adds `bytes` after those written so far.
+    virtual void write(std::string_view bytes) = 0;
+    virtual void commit() = 0;
+};
+
 // The disk services of the program. Every call that fails throws
 // ServiceFailure.
 class FileServices {
@@ -40,4 +52,7 @@ public:
     virtual std::unique_ptr<RecordReader> openForReading(const std::string& name) = 0;
     // Opens a picture for saving; see RecordWriter.
     virtual std::unique_ptr<RecordWriter> openForWriting(const std::string& name) = 0;
+    // Opens a file for saving whole, by the rules of a picture's save; the
+    // file ends with the new bytes.
+    virtual std::unique_ptr<FileWriter> openForReplacing(const std::string& name) = 0;
 };

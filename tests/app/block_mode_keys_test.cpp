@@ -93,7 +93,7 @@ void prepare(Session& s, bool blockMode) {
     s.ed.chart.parameterValues[1] = 7;
     s.enter();
     s.ed.state.topLine = 10;
-    redrawScreen(s.ed);
+    drawFrame(s.ed);
     s.at(5, 40);
     s.press("\"x\"");
     if (blockMode) s.press("C-F3");

@@ -128,6 +128,34 @@ TEST(KeysWithoutOperation, DoNothing) {
     for (int n = 1; n <= 24; ++n) EXPECT_EQ(s.line(n), std::string(80, ' '));
 }
 
+// Ctrl-R asks the console to repaint everything, in every editing state,
+// and the view shows the page alone: a character typed into row 24, column
+// 80 goes, as after any whole redraw. The page, the cursor, the modes and
+// the history stay as they were.
+TEST(Redraw, RepaintsTheWholeScreenFromThePageInEveryMode) {
+    for (const char* modes : {"", "C-F3", "C-t", "C-t C-t C-F10"}) {
+        SCOPED_TRACE(modes);
+        Session s;
+        s.enter();
+        showFrom(s.ed, 65);
+        s.at(24, 79);
+        s.press(std::string("\"ab\" ") + modes);
+        const EditorState modesBefore = s.ed.state;
+        const std::size_t steps = s.ed.history.undoCount();
+        ASSERT_EQ(s.row(24, 80, 80), "b");
+        s.press("C-r");
+        EXPECT_EQ(s.console.repaints(), 1u);
+        EXPECT_EQ(s.row(24, 80, 80), " ");
+        EXPECT_EQ(s.line(88, 79, 80), "ab");
+        EXPECT_EQ(s.ed.state.cursor, (PagePlace{88, 1}));
+        EXPECT_EQ(s.ed.state.blockMode, modesBefore.blockMode);
+        EXPECT_EQ(s.ed.state.lineMode, modesBefore.lineMode);
+        EXPECT_EQ(s.ed.state.graphicMode, modesBefore.graphicMode);
+        EXPECT_EQ(s.ed.history.undoCount(), steps);
+        EXPECT_EQ(s.screen().beeps(), 0u);
+    }
+}
+
 TEST(PageClear, BlanksThePageAndEntersTheEditorAgain) {
     Session s;
     s.put(3, 1, "gone");

@@ -163,6 +163,14 @@ TEST(Printout, EpsonEffectCodesAreCarriedOutAndOtherCommandsPassedOver) {
     EXPECT_NEAR(m[2].x, 0.25 + 0.8, 1e-9);
     EXPECT_NEAR(m[3].x, 0.25 + 2.4, 1e-9);
     EXPECT_NEAR(m[4].x, m[3].x, 1e-9);
+    // Each kind of printer keeps its own effects: a C.ITOH printout that
+    // leaves bold and double width on does not make an Epson one bold.
+    const auto both = readPrintout(ESC + "B" + ESC + "!" + "\x0e" + "c\r\n" + ESC + "A" + ESC + "0" + "e\r\n" + ESC +
+                                   "1" + ESC + "B" + "c");
+    ASSERT_EQ(both.size(), 3u);
+    EXPECT_TRUE(both[0].characters.at(0).bold && both[0].characters[0].doubleWidth);
+    EXPECT_FALSE(both[1].characters.at(0).bold || both[1].characters[0].doubleWidth);
+    EXPECT_TRUE(both[2].characters.at(0).bold && both[2].characters[0].doubleWidth);
     // Pieces of any size give the same sheets: a command split across two
     // pieces, a bit image's data in the next one.
     const auto split = readByteByByte(bytes);

@@ -354,6 +354,36 @@ TEST_F(EndToEnd, APrinterThatFailsAsksAndKeepsThePage) {
     EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
 }
 
+// A command that takes the printout and then does not end: the editor waits
+// for it with the keyboard, and a signal still keeps the page.
+TEST_F(EndToEnd, APrinterCommandThatDoesNotEndHoldsNeitherKeysNorSignals) {
+    const std::string printer = "VELLORA_PRINTER='|cat > got.prn; sleep 60' ";
+    const std::size_t printout = 2 + 88 * 82 + 2;
+    {
+        Pane pane(dir_, printer + program_);
+        openPicture(pane, "P");
+        pane.type("Hi");
+        EXPECT_EQ(printTo(pane, dir_ / "got.prn", "e", printout).size(), printout);
+        pane.type("x");
+        ASSERT_TRUE(pane.waitForText("Quit printing (Y/N)?")) << pane.screen();
+        pane.type("y");
+        pane.press("Enter");
+        ASSERT_TRUE(pane.waitUntil([&] { return pane.row(25).find("Quit printing") == std::string::npos; }))
+            << pane.screen();
+        pane.type("!");
+        EXPECT_TRUE(pane.waitUntil([&] { return pane.row(1) == "Hi!"; })) << pane.screen();
+    }
+    fs::remove(dir_ / "got.prn");
+    Pane pane(dir_, printer + program_ + " & echo $! > vellora.pid; wait $!; echo $? > exit.status");
+    openPicture(pane, "NAME");
+    pane.type("Hi");
+    ASSERT_EQ(printTo(pane, dir_ / "got.prn", "e", printout).size(), printout);
+    run("kill -TERM " + readFile(dir_ / "vellora.pid"));
+    ASSERT_TRUE(pane.waitUntil([&] { return !readFile(dir_ / "exit.status").empty(); })) << pane.screen();
+    EXPECT_EQ(readFile(dir_ / "exit.status"), std::to_string(128 + SIGTERM) + "\n");
+    EXPECT_EQ(readFile(dir_ / "NAME.IMG.save").substr(0, 3), "Hi ");
+}
+
 // SGR mouse reports of the left button and the wheel at a screen cell.
 std::string mouseReport(int buttons, int row, int column, char final = 'M') {
     return "\x1b[<" + std::to_string(buttons) + ";" + std::to_string(column) + ";" + std::to_string(row) + final;

@@ -242,4 +242,23 @@ TEST_F(DiskFilesTest, EveryNameOfAHardLinkedPictureSeesTheSave) {
     EXPECT_EQ(entries(), 2u);
 }
 
+// A picture kept as text is replaced whole: it ends with the new text,
+// keeps its mode, and every name of a hard link sees it.
+TEST_F(DiskFilesTest, AWholeFileSaveEndsWithTheNewBytesAndKeepsTheMode) {
+    for (const bool linked : {false, true}) {
+        writeFile("box.txt", std::string(9000, 'x'));
+        chmod("box.txt", 0640);
+        if (linked) ASSERT_EQ(link("box.txt", "other.txt"), 0);
+        auto writer = files.openForReplacing("box.txt");
+        writer->write("ab");
+        writer->write("c\n");
+        EXPECT_EQ(readFile("box.txt").size(), 9000u) << "before the commit";
+        writer->commit();
+        EXPECT_EQ(readFile("box.txt"), "abc\n") << linked;
+        EXPECT_EQ(statOf("box.txt").st_mode & 0777, 0640u) << linked;
+        if (linked) EXPECT_EQ(readFile("other.txt"), "abc\n");
+        EXPECT_EQ(entries(), linked ? 2u : 1u);
+    }
+}
+
 }  // namespace

@@ -17,6 +17,13 @@ bool takeFault(std::map<int, int>& counters, int n) {
     return it != counters.end() && takeFault(it->second);
 }
 
+// A save's new content put in place of the old, unless a commit fault is due.
+void commitContent(MemoryFiles& files, const std::string& name, const std::string& content) {
+    if (takeFault(files.failCommit)) throw ServiceFailure(FailureKind::other, "commit fault");
+    files.files[name] = content;
+    ++files.commits;
+}
+
 class MemoryReader : public RecordReader {
 public:
     MemoryReader(MemoryFiles& files, std::string content) : files_(files), content_(std::move(content)) {}
@@ -46,11 +53,19 @@ public:
         if (content_.size() < offset + 80) content_.resize(offset + 80, '\0');
         std::copy(record.begin(), record.end(), content_.begin() + static_cast<std::ptrdiff_t>(offset));
     }
-    void commit() override {
-        if (takeFault(files_.failCommit)) throw ServiceFailure(FailureKind::other, "commit fault");
-        files_.files[name_] = content_;
-        ++files_.commits;
-    }
+    void commit() override { commitContent(files_, name_, content_); }
+
+private:
+    MemoryFiles& files_;
+    std::string name_;
+    std::string content_;
+};
+
+class MemoryWholeWriter : public FileWriter {
+public:
+    MemoryWholeWriter(MemoryFiles& files, std::string name) : files_(files), name_(std::move(name)) {}
+    void write(std::string_view bytes) override { content_ += bytes; }
+    void commit() override { commitContent(files_, name_, content_); }
 
 private:
     MemoryFiles& files_;
@@ -87,6 +102,12 @@ std::unique_ptr<RecordWriter> MemoryFiles::openForWriting(const std::string& nam
     if (takeFault(failOpenForWriting)) throw ServiceFailure(FailureKind::other, "open fault");
     auto it = files.find(name);
     return std::make_unique<MemoryWriter>(*this, name, it == files.end() ? std::string() : it->second);
+}
+
+std::unique_ptr<FileWriter> MemoryFiles::openForReplacing(const std::string& name) {
+    ++writingOpens;
+    if (takeFault(failOpenForWriting)) throw ServiceFailure(FailureKind::other, "open fault");
+    return std::make_unique<MemoryWholeWriter>(*this, name);
 }
 
 std::string pictureBytes(const std::map<int, std::string>& lines) {

@@ -28,6 +28,8 @@ public:
     std::vector<std::string> listPictureFiles() override;
     std::unique_ptr<RecordReader> openForReading(const std::string& name) override;
     std::unique_ptr<RecordWriter> openForWriting(const std::string& name) override;
+    // Counts as a writing open, and takes the same open and commit faults.
+    std::unique_ptr<FileWriter> openForReplacing(const std::string& name) override;
 };
 
 // A page-sized file content: record n holds line n.

@@ -77,7 +77,7 @@ TerminalConsole::TerminalConsole()
         input_ = STDIN_FILENO;
         output_ = STDOUT_FILENO;
     } else {
-        throw std::runtime_error("no terminal to run in");
+        throw std::runtime_error("standard input is not a terminal");
     }
     if (tcgetattr(input_, &savedModes_) != 0) {
         if (ownsFd_) ::close(input_);

@@ -33,6 +33,7 @@ public:
     // Keys come only when the editor waits for one.
     std::optional<KeyCode> pollKey() override { return std::nullopt; }
     std::optional<KeyCode> waitKeyOr(int, short) override { return std::nullopt; }
+    void repaintAll() override { renderer_.invalidate(); }
     const std::vector<std::string>& written() const { return written_; }
     const TerminalModel& model() const { return model_; }
 
@@ -64,6 +65,25 @@ TEST(EditorOutput, ATypedCharacterCostsAtMost24Bytes) {
     EXPECT_EQ(console.model().cursorRow(), 1);
     EXPECT_EQ(console.model().cursorColumn(), static_cast<int>(typed.size()) + 1);
     EXPECT_EQ(console.model().cell(25, static_cast<int>(typed.size()) + 1).character, U'\u2302');  // the column marker
+}
+
+// Ctrl-R sends the whole screen again, and the terminal then shows what the
+// screen holds even where it had been changed behind the renderer's back.
+TEST(EditorOutput, CtrlRRepaintsEveryCell) {
+    RenderingConsole console("ab\x12");
+    DiskFiles files;
+    RecordingPrinter printer;
+    Editor editor(console, files, printer);
+    EXPECT_THROW(runEditor(editor), KeyboardClosed);
+    const auto& written = console.written();
+    ASSERT_EQ(written.size(), 4u);
+    EXPECT_LE(written[2].size(), 24u);
+    // Every row is sent again: far more than the few cells a key changes.
+    EXPECT_GE(written[3].size(), 25u * 3);
+    EXPECT_GE(written[3].size(), written[0].size() / 2);
+    EXPECT_EQ(console.model().cell(1, 1).character, U'a');
+    EXPECT_EQ(console.model().cell(1, 2).character, U'b');
+    EXPECT_EQ(console.model().cursorColumn(), 3);
 }
 
 }  // namespace
