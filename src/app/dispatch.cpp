@@ -15,6 +15,7 @@
 #include "edit/typing.h"
 #include "file/save_quit.h"
 #include "graphics/block.h"
+#include "graphics/clipboard.h"
 #include "graphics/graphic_keys.h"
 #include "graphics/line_drawing.h"
 #include "graphics/load_picture.h"
@@ -111,6 +112,8 @@ constexpr std::array bindings{
     KeyBinding{ext(Scan::CtrlPrtSc), "Prints the Text", printPage, nothing},
     KeyBinding{ext(Scan::CtrlEnd), "Save and Continue", saveAndContinue, nothing},
     KeyBinding{ext(Scan::CtrlHome), "Help", helpKey, nothing},
+    // The PC's copy key; the block, when one is marked, is what it copies.
+    KeyBinding{ext(Scan::CtrlIns), "Copy to Clipboard", copyToClipboard, works},
     KeyBinding{ext(Scan::PageClear), "Page Clear", pageClear, nothing},
 };
 
@@ -155,6 +158,14 @@ void dispatchKey(Editor& ed, KeyCode key) {
     if (!binding) return;
     if (blockMode && binding->inBlockMode == nothing) return;
     binding->run(ed);
+}
+
+void dispatchPaste(Editor& ed, const PasteEvent& paste) {
+    endStroke(ed);
+    if (ed.state.blockMode)
+        ed.screen().beep();
+    else
+        pasteText(ed, paste);
 }
 
 StepKind stepKindOf(const Editor& ed, KeyCode key) {

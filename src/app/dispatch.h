@@ -2,6 +2,7 @@
 #include <span>
 
 #include "core/history.h"
+#include "platform/input_event.h"
 #include "platform/key_code.h"
 
 struct Editor;
@@ -27,6 +28,8 @@ std::span<const KeyBinding> keyTable();
 
 // Hands one key to its operation, with the block-mode filter.
 void dispatchKey(Editor& ed, KeyCode key);
+// A paste goes into the page at the cursor; in block mode it only beeps.
+void dispatchPaste(Editor& ed, const PasteEvent& paste);
 
 // How the key joins the undo history: typed and graphic characters, RPT CHR
 // and Enter on rows 1-23 (the keys of the typing step) make runs, and so do

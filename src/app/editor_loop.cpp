@@ -20,22 +20,26 @@ void enterEditor(Editor& ed) {
 
 namespace {
 
-// Hands one key or mouse report to its operation and records in the history
-// the page lines it changed. Undo and redo move through the history and are
-// not recorded.
+// Hands one key, mouse report or paste to its operation and records in the
+// history the page lines it changed. Undo and redo move through the history
+// and are not recorded.
 void handleInput(Editor& ed, const InputEvent& event) {
     const KeyCode* key = std::get_if<KeyCode>(&event);
     if (key && movesThroughHistory(*key)) {
         dispatchKey(ed, *key);
         return;
     }
-    const StepKind kind = key ? stepKindOf(ed, *key) : mouseStepKind(ed, std::get<MouseEvent>(event));
+    const MouseEvent* mouse = std::get_if<MouseEvent>(&event);
+    // A paste is one step of its own, however many lines it writes.
+    const StepKind kind = key ? stepKindOf(ed, *key) : mouse ? mouseStepKind(ed, *mouse) : StepKind::single;
     const PageLines before = pageForHistory(ed);
     const PagePlace from = cursorPlace(ed);
     if (key)
         dispatchKey(ed, *key);
+    else if (mouse)
+        dispatchMouse(ed, *mouse);
     else
-        dispatchMouse(ed, std::get<MouseEvent>(event));
+        dispatchPaste(ed, std::get<PasteEvent>(event));
     ed.history.record(kind, before, pageForHistory(ed), from, cursorPlace(ed));
 }
 
@@ -43,7 +47,9 @@ void handleInput(Editor& ed, const InputEvent& event) {
 
 void loopStep(Editor& ed) {
     drawFrame(ed);
-    handleInput(ed, ed.waitInput());
+    const InputEvent event = ed.waitInput();
+    endStatusNotice(ed);
+    handleInput(ed, event);
 }
 
 void keyLoop(Editor& ed) {

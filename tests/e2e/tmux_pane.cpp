@@ -82,6 +82,15 @@ std::string Pane::format(const std::string& variable) {
     return value;
 }
 
+void Pane::allowClipboard() { tmux("set -s set-clipboard on"); }
+
+std::string Pane::pasteBuffer() { return tmux("show-buffer"); }
+
+void Pane::paste(const std::string& text) {
+    tmux("set-buffer -- " + quote(text));
+    tmux("paste-buffer -p");
+}
+
 bool Pane::waitUntil(const std::function<bool()>& ready) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (std::chrono::steady_clock::now() < deadline) {

@@ -37,6 +37,13 @@ public:
     std::string rowWithColours(int n);
     // A tmux format variable of the pane, e.g. cursor_x.
     std::string format(const std::string& variable);
+    // tmux takes a program's clipboard sequence into its paste buffer.
+    void allowClipboard();
+    // What tmux's newest paste buffer holds.
+    std::string pasteBuffer();
+    // Pastes `text` into the pane as tmux does (line ends as CR), bracketed
+    // when the program asked for bracketed pastes.
+    void paste(const std::string& text);
 
     // Polls until `ready` holds, for up to ten seconds.
     bool waitUntil(const std::function<bool()>& ready);
