@@ -19,7 +19,7 @@
 namespace {
 
 // How long a command given up has to end after SIGTERM before it is killed.
-constexpr int commandGraceMilliseconds = 1000;
+constexpr int commandGraceMilliseconds = 500;
 
 [[noreturn]] void fail(const std::string& what, int error) {
     throw ServiceFailure(FailureKind::other, what + ": " + std::strerror(error));
