@@ -16,6 +16,11 @@ holding BOX.IMG, a picture full of box-drawing characters, and reports:
   - typed character: bytes written for each character typed in the editor
     (first, mean and largest of 40);
   - PgDn: bytes written for PgDn over a page of box-drawing characters;
+  - paste: bytes written and CPU ms for a bracketed paste of a full 80 x 88
+    text of box-drawing characters placed from the start of the page (to
+    compare with the bytes of a whole editor page), and for a 10 MB paste the
+    CPU ms, the wall time until it has been taken in, the peak memory before
+    and after it, and the ms a key typed after it takes to show;
   - idle: CPU seconds, bytes written and context switches over the idle
     seconds (none of each means no periodic wake-ups);
   - memory: the program's own peak (VmHWM) and ru_maxrss from wait4 (which
@@ -94,6 +99,24 @@ class Program:
         out, _, _ = self.settle(quiet)
         return out
 
+    def send_large(self, data, quiet=0.2):
+        """Writes `data` while reading what the program writes meanwhile (the
+        terminal's input buffer is small); returns the output."""
+        out, view = b"", memoryview(data)
+        while view:
+            readable, writable, _ = select.select([self.fd], [self.fd], [], 5.0)
+            if readable:
+                out += self.read(0)
+            if writable:
+                view = view[os.write(self.fd, view[:4096]):]
+        rest, _, _ = self.settle(quiet)
+        return out + rest
+
+    def cpu_ns(self):
+        """Processor time so far, in nanoseconds (finer than clock ticks)."""
+        with open(f"/proc/{self.pid}/schedstat") as f:
+            return int(f.read().split()[0])
+
     def cpu_seconds(self):
         with open(f"/proc/{self.pid}/stat") as f:
             fields = f.read().rsplit(")", 1)[1].split()
@@ -152,6 +175,32 @@ def main():
         result["typed_char_bytes_max"] = max(typed)
 
         result["pgdn_box_page_bytes"] = len(program.send(b"\x1b[6~", quiet=0.2))
+
+        # A full page of text pasted at the start of the page: every cell of
+        # the view changes, and the view should be drawn once.
+        program.send(b"\x07", quiet=0.2)  # Ctrl-G: the start of the page
+        glyphs = "".join(chr(c) for c in range(0x2550, 0x256D))
+        full = "\n".join("".join(glyphs[(line * 3 + column) % len(glyphs)] for column in range(COLUMNS))
+                         for line in range(88))
+        cpu = program.cpu_ns()
+        pasted = program.send(b"\x1b[200~" + full.encode() + b"\x1b[201~", quiet=0.3)
+        result["paste_full_page_bytes"] = len(pasted)
+        result["paste_full_page_cpu_ms"] = round((program.cpu_ns() - cpu) / 1e6, 2)
+
+        # 10 MB in one paste: kept to what a page takes as it arrives.
+        program.send(b"\x07", quiet=0.2)
+        result["peak_rss_kb_before_10mb_paste"] = program.status("VmHWM")
+        line = ("x" * 99 + "\n").encode()
+        big = b"\x1b[200~" + line * (10 * 1024 * 1024 // len(line)) + b"\x1b[201~"
+        cpu, wall = program.cpu_ns(), time.monotonic()
+        program.send_large(big, quiet=0.3)
+        result["paste_10mb_wall_ms"] = round((time.monotonic() - wall - 0.3) * 1000)
+        result["paste_10mb_cpu_ms"] = round((program.cpu_ns() - cpu) / 1e6, 1)
+        result["peak_rss_kb_after_10mb_paste"] = program.status("VmHWM")
+        typed_at = time.monotonic()
+        os.write(program.fd, b"!")
+        program.read(5.0)
+        result["key_after_10mb_paste_ms"] = round((time.monotonic() - typed_at) * 1000, 1)
 
         before_cpu = program.cpu_seconds()
         before_switches = program.status("voluntary_ctxt_switches") + program.status("nonvoluntary_ctxt_switches")

@@ -15,6 +15,7 @@
 #include "edit/typing.h"
 #include "file/save_quit.h"
 #include "graphics/block.h"
+#include "graphics/clipboard.h"
 #include "graphics/graphic_keys.h"
 #include "graphics/line_drawing.h"
 #include "graphics/load_picture.h"
@@ -140,6 +141,8 @@ constexpr std::array bindings{
     KeyBinding{ext(Scan::CtrlPrtSc), "Prints the Text", printPage, nothing, single},
     KeyBinding{ext(Scan::CtrlEnd), "Save and Continue", saveAndContinue, nothing, single},
     KeyBinding{ext(Scan::CtrlHome), "Help", helpKey, nothing, single},
+    // The PC's copy key; the block, when one is marked, is what it copies.
+    KeyBinding{ext(Scan::CtrlIns), "Copy to Clipboard", copyToClipboard, works, single},
     KeyBinding{ext(Scan::PageClear), "Page Clear", pageClear, nothing, single},
 };
 
@@ -179,6 +182,14 @@ void dispatchKey(Editor& ed, KeyCode key) {
         run(ed);
     else
         typingStep(ed, key.character);
+}
+
+void dispatchPaste(Editor& ed, const PasteEvent& paste) {
+    endStroke(ed);
+    if (ed.state.blockMode)
+        ed.screen().beep();
+    else
+        pasteText(ed, paste);
 }
 
 StepKind stepKindOf(const Editor& ed, KeyCode key) {

@@ -2,6 +2,7 @@
 #include <span>
 
 #include "core/history.h"
+#include "platform/input_event.h"
 #include "platform/key_code.h"
 
 struct Editor;
@@ -41,6 +42,8 @@ std::span<const KeyBinding> keyTable();
 
 // Hands one key to its operation, as its row says for block mode.
 void dispatchKey(Editor& ed, KeyCode key);
+// A paste goes into the page at the cursor; in block mode it only beeps.
+void dispatchPaste(Editor& ed, const PasteEvent& paste);
 
 // How the key joins the undo history, as its row says.
 StepKind stepKindOf(const Editor& ed, KeyCode key);

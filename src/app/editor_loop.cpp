@@ -5,6 +5,7 @@
 #include "core/editor.h"
 #include "core/undo.h"
 #include "core/view.h"
+#include "recovery/emergency_save.h"
 
 void enterEditor(Editor& ed) {
     ed.state.graphicMode = false;
@@ -20,22 +21,26 @@ void enterEditor(Editor& ed) {
 
 namespace {
 
-// Hands one key or mouse report to its operation and records in the history
-// the page lines it changed. Undo and redo move through the history and are
-// not recorded.
+// Hands one key, mouse report or paste to its operation and records in the
+// history the page lines it changed. Undo and redo move through the history
+// and are not recorded.
 void handleInput(Editor& ed, const InputEvent& event) {
     const KeyCode* key = std::get_if<KeyCode>(&event);
     if (key && movesThroughHistory(*key)) {
         dispatchKey(ed, *key);
         return;
     }
-    const StepKind kind = key ? stepKindOf(ed, *key) : mouseStepKind(ed, std::get<MouseEvent>(event));
+    const MouseEvent* mouse = std::get_if<MouseEvent>(&event);
+    // A paste is one step of its own, however many lines it writes.
+    const StepKind kind = key ? stepKindOf(ed, *key) : mouse ? mouseStepKind(ed, *mouse) : StepKind::single;
     const PageLines before = pageForHistory(ed);
     const PagePlace from = cursorPlace(ed);
     if (key)
         dispatchKey(ed, *key);
+    else if (mouse)
+        dispatchMouse(ed, *mouse);
     else
-        dispatchMouse(ed, std::get<MouseEvent>(event));
+        dispatchPaste(ed, std::get<PasteEvent>(event));
     ed.history.record(kind, before, pageForHistory(ed), from, cursorPlace(ed));
 }
 
@@ -43,7 +48,9 @@ void handleInput(Editor& ed, const InputEvent& event) {
 
 void loopStep(Editor& ed) {
     drawFrame(ed);
-    handleInput(ed, ed.waitInput());
+    const InputEvent event = ed.waitInput();
+    endStatusNotice(ed);
+    handleInput(ed, event);
 }
 
 void keyLoop(Editor& ed) {
@@ -54,8 +61,11 @@ void keyLoop(Editor& ed) {
 }
 
 void runEditor(Editor& ed) {
-    // A picture opened from the title screen starts with no history.
+    // A picture opened from the title screen starts with no history, and as
+    // its file holds it: until it changes, there is nothing a crash could lose.
     ed.history.clear();
+    ed.state.savedPage = ed.document;
+    prepareCrashCopy(ed, emergencyHomeDirectory());
     enterEditor(ed);
     keyLoop(ed);
 }

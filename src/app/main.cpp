@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,23 +12,26 @@
 #include "app/program_arguments.h"
 #include "core/editor.h"
 #include "platform/disk_files.h"
+#include "platform/message_text.h"
 #include "platform/system_printer.h"
 #include "platform/terminal/terminal_console.h"
+#include "recovery/emergency_save.h"
 
 namespace {
 
-// Where an emergency copy goes when it cannot go beside its picture. (The
-// password database is not asked: the program is linked statically.)
-std::string homeDirectory() {
-    const char* home = std::getenv("HOME");
-    return home ? home : "";
-}
+// A line on standard error, its control characters shown, not obeyed.
+void complain(const std::string& line) { std::fprintf(stderr, "%s\n", escapedForMessage(line).c_str()); }
 
 void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A printer pipe whose reader went away, or a file-size limit, makes the
+    // write fail (EPIPE, EFBIG) and the failure is asked about, instead of
+    // ending the program with the page.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     // The command line is answered, and a picture named on it looked at,
     // before the terminal is taken.
     const ProgramArguments arguments = parseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
@@ -39,7 +43,7 @@ int main(int argc, char** argv) {
         print(stdout, editorVersion);
         return 0;
     case ProgramArguments::Action::usageError:
-        std::fprintf(stderr, "vellora: %s\n", arguments.error.c_str());
+        complain("vellora: " + arguments.error);
         print(stderr, editorUsage);
         return 2;
     case ProgramArguments::Action::titleScreen:
@@ -51,7 +55,7 @@ int main(int argc, char** argv) {
         try {
             picture = openPathPicture(arguments.path);
         } catch (const PathRefused& refused) {
-            std::fprintf(stderr, "vellora: %s\n", refused.what());
+            complain(std::string("vellora: ") + refused.what());
             return 1;
         }
     }
@@ -62,19 +66,19 @@ int main(int argc, char** argv) {
         Editor editor(console, files, printer);
         // Whatever ends the run, the open page is kept before the terminal
         // is given back, and what is said about it follows on the shell's screen.
-        const RunEnd end = picture ? runKeepingThePage(editor, homeDirectory(), [&] { runPicture(editor, *picture); })
-                                   : runKeepingThePage(editor, homeDirectory());
+        const RunEnd end = picture ? runKeepingThePage(editor, emergencyHomeDirectory(), [&] { runPicture(editor, *picture); })
+                                   : runKeepingThePage(editor, emergencyHomeDirectory());
         console.restore();
-        for (const std::string& message : end.messages) std::fprintf(stderr, "%s\n", message.c_str());
+        for (const std::string& message : end.messages) complain(message);
         return end.status;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "vellora: %s\n", error.what());
+        complain(std::string("vellora: ") + error.what());
         return 1;
     } catch (const ControlFlow& escaped) {
-        std::fprintf(stderr, "vellora: %s\n", escaped.what());
+        complain(std::string("vellora: ") + escaped.what());
         return 1;
     } catch (...) {
-        std::fprintf(stderr, "vellora: an unknown exception\n");
+        complain("vellora: an unknown exception");
         return 1;
     }
 }

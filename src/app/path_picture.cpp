@@ -63,6 +63,9 @@ void runPicture(Editor& ed, const PathPicture& picture) {
                 ed.state.inputPartlyLoaded = true;
             }
         }
+        // The file as loaded: a save tells from it whether another program
+        // saved the picture in between.
+        ed.state.outputStamp = ed.files.stampOf(picture.path);
         runEditor(ed);
     });
 }

@@ -10,6 +10,7 @@
 #include "file/picture_file.h"
 #include "file/picture_names.h"
 #include "help/help_pages.h"
+#include "recovery/emergency_save.h"
 #include "recovery/recovery.h"
 
 namespace {
@@ -21,6 +22,9 @@ constexpr int slotWidth = 16;
 constexpr int slotsPerRow = ScreenBuffer::columns / slotWidth;
 
 constexpr std::string_view cannotList = "Cannot list this directory: ";
+constexpr std::string_view copyExists = "An emergency copy of this picture exists: ";
+// The row below the two names.
+constexpr int copyNoticeRow = 23;
 constexpr std::string_view programName = "Vellora";
 constexpr std::string_view programPurpose = "A Graphics Editor";
 constexpr std::string_view programVersion = "Version 1.0";
@@ -92,6 +96,19 @@ void showPackageInformation(Editor& ed) {
     ed.waitKey();
 }
 
+// Names an emergency copy of the picture just opened, below the names, so
+// that the work it holds is found again.
+void showEmergencyCopy(Editor& ed) {
+    const std::string copy = existingEmergencyCopy(ed, emergencyHomeDirectory());
+    if (copy.empty()) return;
+    ScreenBuffer& screen = ed.screen();
+    const std::string line = std::string(copyExists) + shownFileName(copy);
+    screen.locate(copyNoticeRow, 1);
+    screen.setColor(14, 0);
+    screen.printGlyphs(line.substr(0, ScreenBuffer::columns - 1));
+    screen.setColor(7, 0);
+}
+
 }  // namespace
 
 std::string cutName(std::string_view typed) { return nameStem(typed, 6); }
@@ -136,11 +153,15 @@ TitleOutcome selectFiles(Editor& ed) {
             ed.state.inputPartlyLoaded = true;
         }
     }
+    // The output file as loaded: a save tells from it whether another
+    // program saved the picture in between.
+    ed.state.outputStamp = ed.files.stampOf(ed.state.outputFileName);
     // Giving up a failed load starts the editor at once, without the hint.
     if (loadAbandoned) {
         runEditor(ed);
         return TitleOutcome::editorLeft;
     }
+    showEmergencyCopy(ed);
     const KeyCode key =
         readLine(ed, LineReading::key("Press CTRL-HOME for Help during Editing ...  Hit return to Continue.. ")).endKey;
     if (key == KeyCode::extended(Scan::CtrlHome)) showHelp(ed);

@@ -21,6 +21,7 @@
 #include "core/text_characters.h"
 #include "convert/printout_render.h"
 #include "platform/disk_files.h"
+#include "platform/message_text.h"
 #include "platform/failure.h"
 #include "platform/write_all.h"
 
@@ -63,7 +64,7 @@ private:
 // progress.
 void note(const std::string& text) {
     if (::isatty(STDERR_FILENO) == 1) std::cerr << "\r\x1b[K";
-    std::cerr << "vellora-convert: " << text << "\n";
+    std::cerr << "vellora-convert: " << escapedForMessage(text) << "\n";
 }
 
 // The bytes of a picture file: never more than a picture holds, however long
@@ -163,7 +164,7 @@ public:
             return;
         }
         try {
-            file_ = DiskFiles().openWholeFile(name);
+            file_ = disk_.openWholeFile(name);
         } catch (const ServiceFailure& failure) {
             throw FileError("cannot write " + name + " (" + failure.what() + ")");
         }
@@ -207,6 +208,7 @@ public:
 private:
     std::string name_;
     int device_ = -1;
+    DiskFiles disk_;  // outlives the writer it opens
     std::unique_ptr<ByteWriter> file_;
     off_t written_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "convert/convert.h"
+#include "platform/message_text.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ int convertEach(const CommandLine& line, std::ostream& errors, bool progress) {
     int failed = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& input = line.inputs[i];
-        if (progress) errors << clearLine << i + 1 << "/" << count << " " << input << std::flush;
+        if (progress) errors << clearLine << i + 1 << "/" << count << " " << escapedForMessage(input) << std::flush;
         std::string failure;
         try {
             convert(requestFor(line, input));
@@ -29,7 +30,7 @@ int convertEach(const CommandLine& line, std::ostream& errors, bool progress) {
         if (failure.empty()) continue;
         ++failed;
         if (progress) errors << clearLine;
-        errors << "vellora-convert: " << failure << "\n" << std::flush;
+        errors << "vellora-convert: " << escapedForMessage(failure) << "\n" << std::flush;
     }
     if (progress) errors << clearLine << std::flush;
     return failed > 0 ? 1 : 0;

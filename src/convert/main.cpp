@@ -2,14 +2,20 @@
 // pictures, and printouts as the pages a printer would make.
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 
 #include "convert/command_line.h"
 #include "convert/convert.h"
 #include "convert/convert_each.h"
 #include "convert/convert_error.h"
+#include "platform/message_text.h"
 
 int main(int argc, char** argv) {
+    // A file-size limit makes the write fail (EFBIG) and the conversion end
+    // with its message, OUT left as it was, instead of killing the program
+    // with its new copy half written.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
         const CommandLine line = parseCommandLine(arguments);
@@ -25,13 +31,13 @@ int main(int argc, char** argv) {
         convert(line.request);
         return 0;
     } catch (const UsageError& e) {
-        std::cerr << "vellora-convert: " << e.what() << "\n";
+        std::cerr << escapedForMessage(std::string("vellora-convert: ") + e.what()) << "\n";
         return 2;
     } catch (const ConvertError& e) {
-        std::cerr << "vellora-convert: " << e.what() << "\n";
+        std::cerr << escapedForMessage(std::string("vellora-convert: ") + e.what()) << "\n";
         return 1;
     } catch (const std::exception& e) {
-        std::cerr << "vellora-convert: " << e.what() << "\n";
+        std::cerr << escapedForMessage(std::string("vellora-convert: ") + e.what()) << "\n";
         return 1;
     }
 }

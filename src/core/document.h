@@ -27,7 +27,15 @@ public:
     void write(int n, int column, std::string_view text);
 
     static Line blankLine();
+    // The whole page as 88 records of 80 bytes, one after the other, as a
+    // picture file holds it.
+    const std::uint8_t* bytes() const { return lines_[0].data(); }
+    static constexpr std::size_t byteCount = lineCount * lineLength;
+
+    bool operator==(const Document&) const = default;
 
 private:
     std::array<Line, lineCount> lines_;
 };
+
+static_assert(sizeof(std::array<Line, Document::lineCount>) == Document::byteCount, "page lines lie end to end");

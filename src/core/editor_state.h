@@ -5,6 +5,7 @@
 
 #include "core/document.h"
 #include "core/place.h"
+#include "platform/file_services.h"
 
 // Line mode (Ctrl-T): off, or the arrows draw single or double lines.
 enum class LineMode : std::uint8_t { off, single, doubled };
@@ -27,6 +28,12 @@ struct EditorState {
     std::string outputFileName;
     // Loading inputFileName was given up: the page holds less than the file.
     bool inputPartlyLoaded = false;
+    // The page as its picture file holds it: as loaded when editing began,
+    // then as last saved. A page equal to it has no work to lose.
+    Document savedPage;
+    // The output file as this editor last loaded or saved it (none: it was
+    // not there), so that a save notices another program's save in between.
+    std::optional<FileStamp> outputStamp;
 };
 
 // The left mouse button as the editor last saw it: held since a press on

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/editor.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ void drawStatusRow(Editor& ed) {
         screen.setColor(Colour::marker);
         screen.locate(statusRow, cursor.column);
         screen.printGlyphs(glyph(Code::House));
+    }
+    if (!ed.covers.statusNotice.empty()) {
+        screen.setColor(15, 0);
+        screen.locate(25, statusNoticeColumn);
+        screen.printGlyphs(ed.covers.statusNotice);
+        screen.setColor(7, 0);
     }
     char number[16];
     std::snprintf(number, sizeof number, "%2d", cursor.line);
@@ -205,6 +212,13 @@ void showStatusMessage(Editor& ed, int column, std::string_view message) {
     for (std::size_t k = 0; k < message.size() && column + static_cast<int>(k) < Document::lineLength; ++k)
         ed.covers.statusMessage[static_cast<std::size_t>(column - 1) + k] = static_cast<std::uint8_t>(message[k]);
 }
+
+void showStatusNotice(Editor& ed, std::string_view notice) {
+    // Row 25 has room up to column 79; the notice is kept as it is shown.
+    ed.covers.statusNotice = cp437::fromUtf8OrQuestionMarks(notice).substr(0, Document::lineLength - statusNoticeColumn);
+}
+
+void endStatusNotice(Editor& ed) { ed.covers.statusNotice.clear(); }
 
 void showPutInLastCell(Editor& ed, PagePlace place) {
     const int bottomLine = ed.state.topLine + viewRows - 1;

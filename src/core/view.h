@@ -50,6 +50,12 @@ void restoreStatusRow(Editor& ed);
 // A refusal on the status row from `column`, in bright white, with a beep:
 // it stays over the ruler as ViewCovers says.
 void showStatusMessage(Editor& ed, int column, std::string_view message);
+// A notice on row 25 from this column (beside the line number), in bright
+// white over the ruler and the marker, until the next key.
+constexpr int statusNoticeColumn = 4;
+void showStatusNotice(Editor& ed, std::string_view notice);
+// The key after a notice came: the next frame shows the ruler without it.
+void endStatusNotice(Editor& ed);
 // A character just put into the page cell at `place`: where that is row 24,
 // column 80, the cell shows it there as ViewCovers says.
 void showPutInLastCell(Editor& ed, PagePlace place);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/document.h"
 
@@ -23,4 +24,8 @@ struct ViewCovers {
     // 1-79. A column the cursor's marker has stood on shows the ruler again;
     // the whole message goes when the ruler is shown anew.
     std::array<std::optional<std::uint8_t>, 79> statusMessage{};
+
+    // A notice on the status row (what Ctrl-Ins copied), as codes; it shows
+    // whole until the next key. Empty when there is none.
+    std::string statusNotice;
 };

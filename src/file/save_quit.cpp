@@ -11,22 +11,34 @@ namespace {
 
 constexpr std::string_view quitQuestion = "  !!!    Quit without saving .....   (Y/N)  ";
 constexpr std::string_view overwritePartlyLoaded = "Input was not fully loaded. Overwrite (Y/N)";
+constexpr std::string_view overwriteChanged = "Picture changed on disk since it was loaded. Overwrite (Y/N)";
+
+// True when the output file is there and is not the one this editor last
+// loaded or saved: another program (another editor) saved it meanwhile.
+bool changedOnDisk(Editor& ed) {
+    const std::optional<FileStamp> now = ed.files.stampOf(ed.state.outputFileName);
+    return now && now != ed.state.outputStamp;
+}
 
 // Saves the page; false when the user gave the save up. A page whose loading
 // was given up would replace the whole picture it came from with its blank or
-// partial copy: the first save over that file asks first.
+// partial copy, and a picture saved by someone else since it was loaded would
+// lose their work: such a save asks first.
 bool savePicture(Editor& ed) {
     EditorState& state = ed.state;
     if (state.inputPartlyLoaded && state.outputFileName == state.inputFileName) {
         if (!askYesNo(ed, overwritePartlyLoaded)) return false;
         state.inputPartlyLoaded = false;
     }
+    if (changedOnDisk(ed) && !askYesNo(ed, overwriteChanged)) return false;
     try {
-        saveDocument(ed, ed.state.outputFileName);
-        return true;
+        saveDocument(ed, state.outputFileName);
     } catch (const AbandonOperation&) {
         return false;
     }
+    state.savedPage = ed.document;
+    state.outputStamp = ed.files.stampOf(state.outputFileName);
+    return true;
 }
 
 }  // namespace

@@ -163,3 +163,14 @@ void swapBlockLineStyle(Editor& ed) {
     }
     endBlock(ed);
 }
+
+std::optional<std::vector<std::string>> markedBlock(const Editor& ed) {
+    const BlockState& block = ed.block;
+    if (!ed.state.blockMode || !block.firstCorner.isSet() || !block.secondCorner.isSet()) return std::nullopt;
+    const BlockRectangle rect = rectangleOf(block);
+    std::vector<std::string> lines = takeSnapshot(ed.document, rect);
+    for (const BlockCorner* corner : {&block.firstCorner, &block.secondCorner})
+        lines[static_cast<std::size_t>(corner->row - rect.top)][static_cast<std::size_t>(corner->column - rect.left)] =
+            static_cast<char>(corner->savedCharacter);
+    return lines;
+}

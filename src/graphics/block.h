@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <vector>
 
 struct Editor;
 
@@ -13,3 +16,7 @@ void moveBlock(Editor& ed);
 // or from double to single when the block holds only double lines; then
 // block mode ends as after B ERASE.
 void swapBlockLineStyle(Editor& ed);
+// The characters of the marked block, one string of codes per line, the
+// corner marks as the characters they hide; none unless block mode is on
+// with both corners marked.
+std::optional<std::vector<std::string>> markedBlock(const Editor& ed);

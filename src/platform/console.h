@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/control_flow.h"
 #include "platform/input_event.h"
@@ -21,10 +23,14 @@ public:
     // The key pressed and not yet taken, if there is one; never waits. Mouse
     // reports are passed over.
     virtual std::optional<KeyCode> pollKey() = 0;
-    // Waits for the next key press or mouse report. Only the editor's key
-    // loop asks for mouse reports; every other wait takes keys alone, so a
-    // click there does nothing. A console without a mouse delivers keys.
+    // Waits for the next key press, mouse report or paste. Only the editor's
+    // key loop asks for these; every other wait takes keys alone, so a click
+    // there does nothing and a paste only beeps. A console without a mouse
+    // delivers keys.
     virtual InputEvent waitInput() { return waitKey(); }
+    // Puts a UTF-8 text on the system clipboard. Nothing when it went (as far
+    // as the console can tell), otherwise why not, in one line.
+    virtual std::optional<std::string> copyToClipboard(std::string_view) { return "this console has no clipboard"; }
     // Waits until `fd` is ready for `events` (poll()'s POLLOUT or POLLIN) or
     // a key is pressed, whichever comes first: the key, taken, or nothing
     // once the descriptor is ready. A descriptor in error or hung up counts

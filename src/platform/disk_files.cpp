@@ -10,8 +10,11 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <string>
 
+#include "platform/emergency_file.h"
 #include "platform/failure.h"
 #include "platform/write_all.h"
 
@@ -140,17 +143,27 @@ private:
 };
 
 // A save over the picture itself: the records are kept in memory and written
-// over the old ones only at commit, when the new picture is complete. Bytes
-// past record 88 stay as they were, unless the file is to end with the new bytes.
+// over the old ones only at commit, when the new picture is complete and the
+// disk has room for all of it. Bytes past record 88 stay as they were,
+// unless the file is to end with the new bytes.
 class InPlaceWriter : public ByteWriter {
 public:
-    InPlaceWriter(int fd, bool truncate) : fd_(fd), truncate_(truncate) {}
+    using Reserve = std::function<int(int fd, off_t size)>;
+    InPlaceWriter(int fd, bool truncate, Reserve reserve)
+        : fd_(fd), truncate_(truncate), reserve_(std::move(reserve)) {}
     void writeAt(std::string_view bytes, off_t offset) override {
         const auto at = static_cast<std::size_t>(offset);
         if (content_.size() < at + bytes.size()) content_.resize(at + bytes.size(), ' ');
         std::copy(bytes.begin(), bytes.end(), content_.begin() + static_cast<std::ptrdiff_t>(at));
     }
     void commit() override {
+        // A full disk (or a file-size limit) refuses the room here, before a
+        // byte of the old file has changed; written then, it would leave
+        // the file part old, part new.
+        if (const int error = reserve_(fd_.get(), static_cast<off_t>(content_.size())); error != 0) {
+            errno = error;
+            fail("write");
+        }
         writeAllAt(fd_.get(), content_, 0);
         if (truncate_ && ftruncate(fd_.get(), static_cast<off_t>(content_.size())) != 0) fail("truncate");
         if (fsync(fd_.get()) != 0) fail("sync");
@@ -159,8 +172,37 @@ public:
 private:
     FileDescriptor fd_;
     bool truncate_;
+    Reserve reserve_;
     std::string content_;
 };
+
+// What a save's new copies are called after the picture's own name.
+constexpr std::string_view temporaryMark = ".vellora-tmp-";
+constexpr std::size_t temporaryRandomLength = 6;
+
+// When this program started: a new copy older than that was left by a save
+// that never ended (killed, the machine down), as no running save's can be.
+// Whole seconds: file times run on a coarser clock than this one.
+const time_t programStart = time(nullptr);
+
+bool olderThanProgram(const timespec& time) { return time.tv_sec < programStart; }
+
+// Removes the new copies of `base` in `directory` that saves which never
+// ended left there: only regular files of this user, older than this program.
+void removeLeftovers(const std::string& directory, const std::string& base) {
+    const std::string prefix = "." + base + std::string(temporaryMark);
+    DIR* dir = opendir(directory.c_str());
+    if (!dir) return;
+    while (dirent* entry = readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + temporaryRandomLength || name.substr(0, prefix.size()) != prefix) continue;
+        struct stat st {};
+        if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == geteuid() && olderThanProgram(st.st_mtim))
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
 
 // A whole file's bytes, one after the other, through a picture's writer.
 class WholeFileWriter : public FileWriter {
@@ -255,7 +297,8 @@ std::unique_ptr<ByteWriter> DiskFiles::openWriter(const std::string& name, bool 
     const auto inPlace = [&] {
         const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) fail("open " + name);
-        return std::make_unique<InPlaceWriter>(fd, !keepTail);
+        return std::make_unique<InPlaceWriter>(fd, !keepTail,
+                                               [this](int out, off_t size) { return reserveSpace(out, size); });
     };
     // A new copy renamed into place would leave the other names of a hard
     // link with the old picture.
@@ -264,7 +307,8 @@ std::unique_ptr<ByteWriter> DiskFiles::openWriter(const std::string& name, bool 
     // file system.
     const auto slash = target.rfind('/');
     const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
-    std::string temporary = target.substr(0, baseStart) + "." + target.substr(baseStart) + ".XXXXXX";
+    removeLeftovers(slash == std::string::npos ? "." : target.substr(0, baseStart), target.substr(baseStart));
+    std::string temporary = temporaryPattern(target);
     int fd = makeTemporary(temporary);
     if (fd < 0) {
         // A directory that takes no new file (read-only to this user) still
@@ -274,8 +318,11 @@ std::unique_ptr<ByteWriter> DiskFiles::openWriter(const std::string& name, bool 
     }
     // The new copy keeps the owner and group of the picture it replaces
     // where the system allows it, and its permissions in any case (set
-    // after the owner, which may clear the set-id bits).
-    if (exists) changeOwner(fd, st.st_uid, st.st_gid);
+    // after the owner, which may clear the set-id bits). A member of the
+    // picture's group who is not its owner may still give the copy that
+    // group, so the owner and the other members keep their access.
+    if (exists && changeOwner(fd, st.st_uid, st.st_gid) != 0 && st.st_gid != getegid())
+        changeOwner(fd, static_cast<uid_t>(-1), st.st_gid);
     if (fchmod(fd, mode) != 0) {
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -296,8 +343,34 @@ void DiskFiles::replaceWholeFile(const std::string& name, std::string_view bytes
     writer->commit();
 }
 
+std::optional<FileStamp> DiskFiles::stampOf(const std::string& name) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0) return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                     static_cast<std::uint64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                     static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+}
+
+std::string DiskFiles::writeEmergencyCopy(const std::string& base, const std::string& picture,
+                                          std::string_view bytes) {
+    const int number = emergency_file::write(base.c_str(), bytes.data(), bytes.size(), emergency_file::modeFor(picture));
+    if (number < 0) fail(base);
+    return emergency_file::nameOf(base, number);
+}
+
+std::string DiskFiles::findEmergencyCopy(const std::string& base) { return emergency_file::findExisting(base); }
+
+std::string DiskFiles::temporaryPattern(const std::string& name) {
+    const auto slash = name.rfind('/');
+    const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
+    return name.substr(0, baseStart) + "." + name.substr(baseStart) + std::string(temporaryMark) +
+           std::string(temporaryRandomLength, 'X');
+}
+
 std::unique_ptr<ByteWriter> DiskFiles::openWholeFile(const std::string& name) { return openWriter(name, false); }
 
 int DiskFiles::makeTemporary(std::string& pattern) { return mkostemp(pattern.data(), O_CLOEXEC); }
 
 int DiskFiles::changeOwner(int fd, uid_t owner, gid_t group) { return fchown(fd, owner, group); }
+
+int DiskFiles::reserveSpace(int fd, off_t size) { return posix_fallocate(fd, 0, size); }

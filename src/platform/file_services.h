@@ -2,12 +2,24 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // One 80-byte record of a picture file.
 using Record = std::array<std::uint8_t, 80>;
+
+// What tells one version of a file from another: a save by another program
+// changes at least one of these.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
 
 // A picture file opened for loading.
 class RecordReader {
@@ -52,6 +64,18 @@ public:
     virtual std::unique_ptr<RecordReader> openForReading(const std::string& name) = 0;
     // Opens a picture for saving; see RecordWriter.
     virtual std::unique_ptr<RecordWriter> openForWriting(const std::string& name) = 0;
+    // The stamp of the file `name` (a link followed), or none when there is
+    // no such file.
+    virtual std::optional<FileStamp> stampOf(const std::string& name) = 0;
+    // Writes `bytes` as an emergency copy of the picture `picture`: a new
+    // file named `base`, or where that name is taken `base.1`, `base.2`, ...,
+    // never replacing a file nor going through a link, with the picture's
+    // permission bits. Returns the name written; throws ServiceFailure.
+    virtual std::string writeEmergencyCopy(const std::string& base, const std::string& picture,
+                                           std::string_view bytes) = 0;
+    // The first existing emergency copy of `base` (see writeEmergencyCopy),
+    // the lowest number first; "" when there is none.
+    virtual std::string findEmergencyCopy(const std::string& base) = 0;
     // Opens a file for saving whole, by the rules of a picture's save; the
     // file ends with the new bytes.
     virtual std::unique_ptr<FileWriter> openForReplacing(const std::string& name) = 0;

@@ -38,7 +38,14 @@ KeyCode ScriptedConsole::waitKey() {
     for (;;) {
         const InputEvent event = waitInput();
         if (const KeyCode* key = std::get_if<KeyCode>(&event)) return *key;
+        if (std::holds_alternative<PasteEvent>(event)) screen().beep();
     }
+}
+
+std::optional<std::string> ScriptedConsole::copyToClipboard(std::string_view text) {
+    if (clipboardFailure_) return clipboardFailure_;
+    clipboard_.emplace_back(text);
+    return std::nullopt;
 }
 
 std::optional<KeyCode> ScriptedConsole::pollKey() {

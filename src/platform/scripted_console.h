@@ -1,6 +1,9 @@
 #pragma once
 #include <chrono>
 #include <deque>
+#include <optional>
+#include <string>
+#include <utility>
 #include <functional>
 #include <vector>
 
@@ -20,6 +23,7 @@ public:
 
     void push(KeyCode key) { keys_.push_back(key); }
     void push(MouseEvent report) { keys_.push_back(report); }
+    void push(PasteEvent paste) { keys_.push_back(std::move(paste)); }
     // Queues each byte of `text` as a typed character.
     void type(std::string_view text);
     std::size_t pending() const { return keys_.size(); }
@@ -36,8 +40,8 @@ public:
     // as keys running out do.
     void whenKeysRunOut(std::function<void()> action) { runOut_ = std::move(action); }
 
-    // The next key; mouse reports before it are passed over, as a terminal
-    // console passes them over for a wait that takes keys alone.
+    // The next key; mouse reports before it are passed over and pastes beep,
+    // as a terminal console does for a wait that takes keys alone.
     KeyCode waitKey() override;
     std::optional<KeyCode> pollKey() override;
     InputEvent waitInput() override;
@@ -50,7 +54,14 @@ public:
     // How many times the program asked for the whole screen to be repainted.
     unsigned repaints() const { return repaints_; }
 
+    // Copies land in clipboard(), or fail with `reason` once it is set.
+    std::optional<std::string> copyToClipboard(std::string_view text) override;
+    const std::vector<std::string>& clipboard() const { return clipboard_; }
+    void failClipboard(std::string reason) { clipboardFailure_ = std::move(reason); }
+
 private:
+    std::vector<std::string> clipboard_;
+    std::optional<std::string> clipboardFailure_;
     void runOutAction();
     std::optional<KeyCode> takeKey();
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -14,14 +13,13 @@
 #include <utility>
 
 #include "platform/failure.h"
+#include "platform/shell_command.h"
 #include "platform/write_all.h"
-
-extern char** environ;
 
 namespace {
 
 // How long a command given up has to end after SIGTERM before it is killed.
-constexpr int commandGraceMilliseconds = 1000;
+constexpr int commandGraceMilliseconds = 500;
 
 [[noreturn]] void fail(const std::string& what, int error) {
     throw ServiceFailure(FailureKind::other, what + ": " + std::strerror(error));
@@ -177,33 +175,8 @@ void SystemPrinter::runCommand() {
 void SystemPrinter::startCommand(const std::string& command) {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) fail("pipe", errno);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    // A process group of its own, so that giving the printout up ends all
-    // the command started; and the signals as a shell would start it with,
-    // not the ones this program ignores or blocks.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGPIPE);
-    sigaddset(&signals, SIGXFSZ);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    char shell[] = "/bin/sh";
-    char dashC[] = "-c";
-    std::string commandCopy = command;
-    char* argv[] = {shell, dashC, commandCopy.data(), nullptr};
     pid_t child = 0;
-    const int spawnError = posix_spawn(&child, shell, &actions, &attributes, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    const int spawnError = spawnShellCommand(command, pipeFds[0], child);
     ::close(pipeFds[0]);
     if (spawnError != 0) {
         ::close(pipeFds[1]);

@@ -61,7 +61,10 @@ constexpr KeyInBlock keysInBlock[] = {
     {"M-7", InBlock::nothing},     {"M-8", InBlock::nothing},     {"M-9", InBlock::nothing},
     {"M-0", InBlock::nothing},
     {"C-p", InBlock::nothing},     {"C-End", InBlock::nothing},   {"C-Home", InBlock::nothing},
-    {"ext:255", InBlock::nothing},
+    {"ext:255", InBlock::nothing}, {"C-r", InBlock::asOutside},
+    // Without corners marked it copies the picture as outside; a marked block
+    // is copied instead, tested with the clipboard.
+    {"C-IC", InBlock::asOutside},
 };
 
 // All that a key can change, as a person or the disk would see it; block

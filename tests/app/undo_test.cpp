@@ -188,9 +188,9 @@ TEST(Undo, NothingToUndoOrRedoOnlyBeeps) {
 
 TEST(Undo, KeysThatChangeNothingMakeNoStep) {
     Session s;
-    s.enter();
     s.files.files["PIC.IMG"] = "";
     s.ed.state.outputFileName = "PIC.IMG";
+    s.enter();
     s.at(21, 1);
     s.press("\"a\" Left C-F1 C-End M-F8 C-F9 Enter Enter \"30\" \"10\" \"0\" Enter Down");
     ASSERT_EQ(cursorCell(s), std::make_pair(22, 1)) << "the chart form was left";

@@ -172,6 +172,34 @@ TEST_F(ConvertProgram, EveryFaultIsOneLineAndLeavesNoOutput) {
     EXPECT_EQ(readFile("out.IMG").size(), 7040u);
 }
 
+TEST_F(ConvertProgram, ControlCharactersOfANameAreShownEscaped) {
+    // A name that would retitle the terminal and turn the line around.
+    EXPECT_EQ(run("'\x1b]2;owned\x07\xe2\x80\xaegpj.txt' out.IMG"), 1);
+    EXPECT_EQ(errors, "vellora-convert: cannot read \\x1b]2;owned\\x07U+202Egpj.txt: No such file or directory\n");
+}
+
+TEST_F(ConvertProgram, AnOutputTheDiskHasNoRoomForStaysAsItWas) {
+    writeFile("full.txt", std::string(80, '#') + "\n");
+    ASSERT_EQ(run("full.txt FULL.IMG"), 0) << errors;
+    writeFile("linked.txt", "old\n");
+    ASSERT_EQ(link("linked.txt", "other-name.txt"), 0);  // written in place, so both names see it
+    writeFile("alone.txt", "old\n");
+    const std::size_t before = entries();
+    // A file-size limit of 2 KiB stands in for a full disk: the new text is 7 KiB.
+    for (const char* out : {"linked.txt", "alone.txt"}) {
+        const std::string command = "ulimit -f 4; exec " + std::string(VELLORA_CONVERT_BINARY) + " --full FULL.IMG " +
+                                    out + " 2>errors.log";
+        const int status = std::system(command.c_str());
+        errors = readFile("errors.log");
+        fs::remove("errors.log");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << out << ": " << status;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(readFile(out), "old\n") << out;
+    }
+    EXPECT_EQ(readFile("other-name.txt"), "old\n");
+    EXPECT_EQ(entries(), before);  // no new copy left behind
+}
+
 TEST_F(ConvertProgram, TextImportSaysWhatItTookAsLookalikes) {
     writeFile("box.txt", "╭─╮  ┏━━┓\n╰─╯  ┗━━┛\n");
     EXPECT_EQ(run("box.txt box.IMG"), 0) << errors;

@@ -44,14 +44,7 @@ protected:
 
     // From the input-name prompt to the editor: names, then a key at the hint.
     static void openPicture(Pane& pane, const std::string& name) {
-        ASSERT_TRUE(pane.waitForText("Input Vellora File")) << pane.screen();
-        pane.type(name);
-        pane.press("Enter");
-        ASSERT_TRUE(pane.waitForText("Output Vellora File")) << pane.screen();
-        pane.press("Enter");
-        ASSERT_TRUE(pane.waitForText("Hit return to Continue")) << pane.screen();
-        pane.press("Enter");
-        ASSERT_TRUE(pane.waitUntil([&] { return pane.row(25).find("vorn") != std::string::npos; })) << pane.screen();
+        ASSERT_TRUE(e2e::openPicture(pane, name)) << pane.screen();
     }
 
     // From the input-name prompt to the end of a program started with
@@ -288,6 +281,46 @@ TEST_F(EndToEnd, TheKeypadInApplicationModeTypesAndEnters) {
     pane.press("End");
     endProgram(pane);
     EXPECT_EQ(pane.format("keypad_flag"), "0");
+}
+
+// Ctrl-Ins sends the picture as the terminal's clipboard sequence, which
+// tmux keeps in its paste buffer; a bracketed paste of a box drawn in Unicode
+// lands as a block at the cursor; after the end a paste is plain again.
+TEST_F(EndToEnd, CtrlInsFillsTmuxsBufferAndAPasteLandsAsABlock) {
+    Pane pane(dir_, exitStatus_);
+    pane.allowClipboard();
+    openPicture(pane, "CLIP");
+    pane.press("F1 F6 F2 Enter F3 F6 F4 C-IC");
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.pasteBuffer() == "\u250c\u2500\u2510\n\u2514\u2500\u2518\n"; }))
+        << pane.pasteBuffer();
+    EXPECT_TRUE(pane.waitForText("Copied 2 lines to the clipboard")) << pane.screen();
+
+    pane.press("Enter Enter Tab");  // row 4, column 9
+    pane.paste("\u2554\u2550\u2557\n\u2551x\u2551\n\u255a\u2550\u255d");
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(6) == "        \u255a\u2550\u255d"; })) << pane.screen();
+    EXPECT_EQ(pane.row(4), "        \u2554\u2550\u2557");
+    EXPECT_EQ(pane.row(5), "        \u2551x\u2551");
+    EXPECT_EQ(pane.format("cursor_y") + "," + pane.format("cursor_x"), "5,11");
+    EXPECT_EQ(pane.row(25).find("Copied"), std::string::npos) << pane.row(25);
+    pane.press("C-z");
+    ASSERT_TRUE(pane.waitUntil([&] { return pane.row(4).empty() && pane.row(6).empty(); })) << pane.screen();
+    pane.press("C-y End");
+    endProgram(pane);
+    EXPECT_EQ(readFile(dir_ / "CLIP.IMG").substr(3 * 80 + 8, 3), "\xc9\xcd\xbb");
+
+    pane.paste("after");
+    ASSERT_TRUE(pane.waitForText("after")) << pane.screen();
+    EXPECT_EQ(pane.screen().find("200~"), std::string::npos) << pane.screen();
+}
+
+// VELLORA_CLIPBOARD='|command' hands the copy to the command instead.
+TEST_F(EndToEnd, ACopyGoesToTheCommandTheVariableNames) {
+    Pane pane(dir_, "VELLORA_CLIPBOARD='|cat > copied.txt' " + program_);
+    openPicture(pane, "CMD");
+    pane.type("Hi");
+    pane.press("C-IC");
+    ASSERT_TRUE(pane.waitUntil([&] { return readFile(dir_ / "copied.txt") == "Hi\n"; })) << readFile(dir_ / "copied.txt");
+    EXPECT_TRUE(pane.waitForText("Copied 1 line to the clipboard")) << pane.screen();
 }
 
 TEST_F(EndToEnd, APrintoutGoesToTheCommandTheVariableNames) {

@@ -52,14 +52,16 @@ public:
     }
 
     bool started() const { return pid_ > 0; }
+    void signal(int number) const { kill(pid_, number); }
     void send(std::string_view bytes) { [[maybe_unused]] auto put = write(master_, bytes.data(), bytes.size()); }
     // Everything the program has written so far.
     const std::string& output() const { return output_; }
 
-    // Reads until `text` has been written, for up to five seconds.
-    bool waitFor(std::string_view text) {
+    // Reads until `text` has been written (after the first `from` bytes),
+    // for up to five seconds.
+    bool waitFor(std::string_view text, std::size_t from = 0) {
         const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (output_.find(text) == std::string::npos) {
+        while (output_.find(text, from) == std::string::npos) {
             if (std::chrono::steady_clock::now() > deadline || !readSome(50)) {
                 if (std::chrono::steady_clock::now() > deadline) return false;
             }
@@ -148,10 +150,37 @@ TEST(TerminalNegotiation, KittyKeyboardIsUsedOnlyWhereTheTerminalAnswersForIt) {
         }
         ASSERT_NE(mainScreen, std::string::npos);
         const std::string ending = out.substr(out.rfind("\x1b[0m", mainScreen));
-        EXPECT_NE(out.find("\x1b="), std::string::npos) << "the keypad in application mode";
-        for (const char* restore : {"\x1b[0 q", "\x1b[?25h", "\x1b[?1036r", "\x1b>"})
+        for (const char* take : {"\x1b=", "\x1b[?2004h"}) EXPECT_NE(out.find(take), std::string::npos) << take;
+        for (const char* restore : {"\x1b[0 q", "\x1b[?25h", "\x1b[?1036r", "\x1b>", "\x1b[?2004l"})
             EXPECT_NE(ending.find(restore), std::string::npos) << ::testing::PrintToString(ending);
     }
+}
+
+// A stop from outside gives the terminal back with the keypad and pastes as
+// they were, and takes both again when the program goes on. (Here, with no
+// shell's job control around it, the program is not really stopped: it gives
+// the terminal back and takes it again at once.)
+TEST(TerminalNegotiation, AStopGivesTheKeypadAndPastesBackAndTakesThemAgain) {
+    const ScratchDirectory dir;
+    PtyProgram program(dir.path);
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.waitFor("\x1b[?u\x1b[c"));
+    program.send("\x1b[?62;22c");
+    ASSERT_TRUE(program.waitFor("Input Vellora File"));
+    const std::size_t before = program.output().size();
+    program.signal(SIGTSTP);
+    program.send("x");  // the key wait sees the stop first
+    ASSERT_TRUE(program.waitFor("\x1b[?1049h\x1b[?1036s", before));
+    const std::string afterStop = program.output().substr(before);
+    const std::size_t given = afterStop.find("\x1b[?1049l");
+    const std::size_t taken = afterStop.find("\x1b[?1049h");
+    ASSERT_NE(given, std::string::npos) << ::testing::PrintToString(afterStop);
+    ASSERT_LT(given, taken);
+    for (const char* back : {"\x1b[?2004l", "\x1b>"}) {
+        const std::size_t at = afterStop.find(back);
+        EXPECT_LT(at, given) << back;
+    }
+    for (const char* again : {"\x1b[?2004h", "\x1b="}) EXPECT_NE(afterStop.find(again, taken), std::string::npos) << again;
 }
 
 }  // namespace

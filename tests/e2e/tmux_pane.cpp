@@ -82,6 +82,15 @@ std::string Pane::format(const std::string& variable) {
     return value;
 }
 
+void Pane::allowClipboard() { tmux("set -s set-clipboard on"); }
+
+std::string Pane::pasteBuffer() { return tmux("show-buffer"); }
+
+void Pane::paste(const std::string& text) {
+    tmux("set-buffer -- " + quote(text));
+    tmux("paste-buffer -p");
+}
+
 bool Pane::waitUntil(const std::function<bool()>& ready) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -98,4 +107,15 @@ bool Pane::waitForText(const std::string& text) {
 std::string Pane::tmux(const std::string& arguments) {
     return run("LC_ALL=C.UTF-8 tmux -u -S " + quote(socket_.string()) + " " + arguments + " 2>/dev/null");
 }
+bool openPicture(Pane& pane, const std::string& name) {
+    if (!pane.waitForText("Input Vellora File")) return false;
+    pane.type(name);
+    pane.press("Enter");
+    if (!pane.waitForText("Output Vellora File")) return false;
+    pane.press("Enter");
+    if (!pane.waitForText("Hit return to Continue")) return false;
+    pane.press("Enter");
+    return pane.waitUntil([&] { return pane.row(25).find("vorn") != std::string::npos; });
+}
+
 }  // namespace e2e

@@ -37,6 +37,13 @@ public:
     std::string rowWithColours(int n);
     // A tmux format variable of the pane, e.g. cursor_x.
     std::string format(const std::string& variable);
+    // tmux takes a program's clipboard sequence into its paste buffer.
+    void allowClipboard();
+    // What tmux's newest paste buffer holds.
+    std::string pasteBuffer();
+    // Pastes `text` into the pane as tmux does (line ends as CR), bracketed
+    // when the program asked for bracketed pastes.
+    void paste(const std::string& text);
 
     // Polls until `ready` holds, for up to ten seconds.
     bool waitUntil(const std::function<bool()>& ready);
@@ -47,5 +54,9 @@ private:
     static std::string lineOf(const std::string& screen, int n);
     std::filesystem::path socket_;
 };
+
+// From the input-name prompt into the editor: `name`, the output name left
+// empty, a key at the hint. False when a step's screen did not come.
+bool openPicture(Pane& pane, const std::string& name);
 
 }  // namespace e2e

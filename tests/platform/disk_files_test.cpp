@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +43,7 @@ class RefusingDiskFiles : public DiskFiles {
 public:
     int temporaryError = 0;
     int ownerError = 0;
+    int reserveError = 0;
 
 protected:
     int makeTemporary(std::string& pattern) override {
@@ -51,6 +55,9 @@ protected:
         if (ownerError == 0) return DiskFiles::changeOwner(fd, owner, group);
         errno = ownerError;
         return -1;
+    }
+    int reserveSpace(int fd, off_t size) override {
+        return reserveError == 0 ? DiskFiles::reserveSpace(fd, size) : reserveError;
     }
 };
 
@@ -240,6 +247,110 @@ TEST_F(DiskFilesTest, EveryNameOfAHardLinkedPictureSeesTheSave) {
     EXPECT_EQ(readFile("OTHER.IMG"), std::string(88 * 80, 'n'));
     EXPECT_EQ(statOf("PIC.IMG").st_nlink, 2u);
     EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(DiskFilesTest, AnInPlaceWriteTheDiskHasNoRoomForLeavesTheFileAsItWas) {
+    RefusingDiskFiles fullDisk;
+    fullDisk.reserveError = ENOSPC;
+    writeFile("PIC.IMG", everyByte());
+    ASSERT_EQ(link("PIC.IMG", "OTHER.IMG"), 0);
+    writeFile("out.txt", "old text");
+    ASSERT_EQ(link("out.txt", "out-link.txt"), 0);
+
+    EXPECT_THROW(saveFilled(fullDisk, "PIC.IMG", 'n'), ServiceFailure);
+    auto whole = fullDisk.openWholeFile("out.txt");  // as the converter writes its output
+    whole->writeAt(std::string(9000, 'x'), 0);
+    EXPECT_THROW(whole->commit(), ServiceFailure);
+    EXPECT_EQ(readFile("PIC.IMG"), everyByte());
+    EXPECT_EQ(readFile("out.txt"), "old text");
+
+    fullDisk.reserveError = 0;
+    saveFilled(fullDisk, "PIC.IMG", 'n');
+    EXPECT_EQ(readFile("OTHER.IMG"), std::string(88 * 80, 'n'));
+}
+
+TEST_F(DiskFilesTest, ASaveTellsItsOwnNewCopyAndRemovesOnlyOldLeftoversOfThatPicture) {
+    writeFile("PIC.IMG", everyByte());
+    const std::string pattern = DiskFiles::temporaryPattern("dir/PIC.IMG");
+    EXPECT_EQ(pattern, "dir/.PIC.IMG.vellora-tmp-XXXXXX");
+    const auto age = [](const char* name, int seconds) {
+        const timespec times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, name, times, AT_SYMLINK_NOFOLLOW), 0) << name;
+    };
+    writeFile(".PIC.IMG.vellora-tmp-a1B2c3", "killed save");  // removed
+    age(".PIC.IMG.vellora-tmp-a1B2c3", 3600);
+    writeFile(".PIC.IMG.vellora-tmp-NOW123", "a save going on");  // newer than this program
+    writeFile(".OTHER.IMG.vellora-tmp-a1B2c3", "another picture's");
+    age(".OTHER.IMG.vellora-tmp-a1B2c3", 3600);
+    writeFile(".PIC.IMG.vellora-tmp-long-name", "not a new copy's name");
+    age(".PIC.IMG.vellora-tmp-long-name", 3600);
+    fs::create_symlink("PIC.IMG", ".PIC.IMG.vellora-tmp-link00");
+    age(".PIC.IMG.vellora-tmp-link00", 3600);
+    fs::create_directory(".PIC.IMG.vellora-tmp-dir000");
+    age(".PIC.IMG.vellora-tmp-dir000", 3600);
+
+    saveFilled(files, "PIC.IMG", 'n');
+    EXPECT_FALSE(fs::exists(".PIC.IMG.vellora-tmp-a1B2c3"));
+    for (const char* kept : {".PIC.IMG.vellora-tmp-NOW123", ".OTHER.IMG.vellora-tmp-a1B2c3",
+                             ".PIC.IMG.vellora-tmp-long-name", ".PIC.IMG.vellora-tmp-link00", ".PIC.IMG.vellora-tmp-dir000"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << kept;
+    EXPECT_EQ(readFile("PIC.IMG"), std::string(88 * 80, 'n'));
+}
+
+TEST_F(DiskFilesTest, LeftoversOfAnotherUserStay) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+    writeFile(".PIC.IMG.vellora-tmp-a1B2c3", "theirs");
+    ASSERT_EQ(chown(".PIC.IMG.vellora-tmp-a1B2c3", 1234, 1234), 0);
+    const timespec old[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, ".PIC.IMG.vellora-tmp-a1B2c3", old, 0), 0);
+    saveFilled(files, "PIC.IMG", 'n');
+    EXPECT_EQ(readFile(".PIC.IMG.vellora-tmp-a1B2c3"), "theirs");
+}
+
+TEST_F(DiskFilesTest, AStampChangesWithEverySaveAndIsNoneForAMissingFile) {
+    EXPECT_FALSE(files.stampOf("PIC.IMG"));
+    saveFilled(files, "PIC.IMG", 'a');
+    const auto first = files.stampOf("PIC.IMG");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size, 7040u);
+    EXPECT_EQ(files.stampOf("PIC.IMG"), first);
+    saveFilled(files, "PIC.IMG", 'a');  // the same bytes, a new file
+    EXPECT_NE(files.stampOf("PIC.IMG"), first);
+}
+
+// A member of the picture's group, not its owner, saves it: the group stays,
+// so the owner and the other members keep their access. Run as such a user
+// in a child process that root makes one.
+TEST_F(DiskFilesTest, AGroupMembersSaveKeepsThePicturesGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a picture of another user and become a group member";
+    constexpr uid_t owner = 4101, member = 4102;
+    constexpr gid_t group = 4200, membersOwnGroup = 4300;
+    writeFile("SHARED.IMG", everyByte());
+    ASSERT_EQ(chown("SHARED.IMG", owner, group), 0);
+    ASSERT_EQ(chmod("SHARED.IMG", 0664), 0);
+    ASSERT_EQ(chmod(".", 0777), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const gid_t groups[] = {group};
+        if (setgroups(1, groups) != 0 || setgid(membersOwnGroup) != 0 || setuid(member) != 0) _exit(2);
+        try {
+            DiskFiles memberFiles;
+            saveFilled(memberFiles, "SHARED.IMG", 'm');
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "2: could not become the member; 3: the save failed";
+    const struct stat st = statOf("SHARED.IMG");
+    EXPECT_EQ(st.st_uid, member);  // only root can give a file away
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
+    EXPECT_EQ(readFile("SHARED.IMG"), std::string(88 * 80, 'm'));
 }
 
 // A picture kept as text is replaced whole: it ends with the new text,

@@ -175,6 +175,16 @@ TEST_F(PrinterDestinations, ACommandThatHasNotEndedAsksOnAKey) {
     }
 }
 
+TEST_F(PrinterDestinations, ACommandThatIgnoresTheTermSignalIsKilledWhenGivenUp) {
+    NamedPipe gate;
+    const int holder = ::open(gate.name.c_str(), O_RDWR | O_CLOEXEC);  // never written: the command waits for good
+    PrintTo p("|trap '' TERM; cat > /dev/null; read line < '" + gate.name + "'");
+    p.press("C-p \"E\" \"x\" \"Y\" Enter");
+    ::close(holder);
+    EXPECT_FALSE(p.printer.isOpen());
+    EXPECT_TRUE(noChildLeft());
+}
+
 TEST_F(PrinterDestinations, ACommandThatExitsEarlyWithAFailureIsAskedAboutAndRunAgainOnN) {
     PrintTo p("|echo run >> '" + path("runs") + "'; exit 3");
     answerPrinterErrors(p, {"N", "Y"});

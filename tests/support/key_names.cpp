@@ -18,6 +18,7 @@ const std::map<std::string, KeyCode>& namedKeys() {
             {"Right", KeyCode::extended(Scan::Right)}, {"IC", KeyCode::extended(Scan::Ins)},
             {"DC", KeyCode::extended(Scan::Del)},  {"C-Home", KeyCode::extended(Scan::CtrlHome)},
             {"C-End", KeyCode::extended(Scan::CtrlEnd)}, {"C-p", KeyCode::extended(Scan::CtrlPrtSc)},
+            {"C-IC", KeyCode::extended(Scan::CtrlIns)},
         };
         for (int i = 1; i <= 10; ++i) {
             const std::string n = std::to_string(i);

@@ -6,7 +6,7 @@
 #include "platform/key_code.h"
 
 // Keys written as tmux names, one per blank-separated token:
-//   F1 S-F1 C-F1 M-F1 M-1 C-Home C-End Enter Escape BSpace Tab IC DC Home End
+//   F1 S-F1 C-F1 M-F1 M-1 C-Home C-End Enter Escape BSpace Tab IC C-IC DC Home End
 //   PPage NPage Up Down Left Right C-a, "quoted text" (each byte typed),
 //   and ext:N / chr:N for any extended or one-character code.
 // A token that names no key throws std::invalid_argument.

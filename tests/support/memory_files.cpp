@@ -115,3 +115,30 @@ std::string pictureBytes(const std::map<int, std::string>& lines) {
     for (const auto& [n, text] : lines) bytes.replace(static_cast<std::size_t>(n - 1) * 80, text.size(), text);
     return bytes;
 }
+
+std::optional<FileStamp> MemoryFiles::stampOf(const std::string& name) {
+    const auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    FileStamp stamp;
+    stamp.inode = std::hash<std::string>{}(name);
+    stamp.size = it->second.size();
+    stamp.modifiedNanoseconds = static_cast<std::int64_t>(std::hash<std::string>{}(it->second));
+    return stamp;
+}
+
+std::string MemoryFiles::writeEmergencyCopy(const std::string& base, const std::string&, std::string_view bytes) {
+    for (int number = 0;; ++number) {
+        const std::string name = number == 0 ? base : base + "." + std::to_string(number);
+        if (files.contains(name)) continue;
+        files[name] = std::string(bytes);
+        return name;
+    }
+}
+
+std::string MemoryFiles::findEmergencyCopy(const std::string& base) {
+    for (int number = 0; number < 1000; ++number) {
+        const std::string name = number == 0 ? base : base + "." + std::to_string(number);
+        if (files.contains(name)) return name;
+    }
+    return {};
+}

@@ -28,6 +28,11 @@ public:
     std::vector<std::string> listPictureFiles() override;
     std::unique_ptr<RecordReader> openForReading(const std::string& name) override;
     std::unique_ptr<RecordWriter> openForWriting(const std::string& name) override;
+    // Told from the name and the bytes: any change of a file changes it.
+    std::optional<FileStamp> stampOf(const std::string& name) override;
+    std::string writeEmergencyCopy(const std::string& base, const std::string& picture,
+                                   std::string_view bytes) override;
+    std::string findEmergencyCopy(const std::string& base) override;
     // Counts as a writing open, and takes the same open and commit faults.
     std::unique_ptr<FileWriter> openForReplacing(const std::string& name) override;
 };

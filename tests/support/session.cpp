@@ -6,7 +6,12 @@
 
 Session::Session() = default;
 
-void Session::enter() { enterEditor(ed); }
+void Session::enter() {
+    // As a picture opened from the title screen: the output file as it is
+    // now is the one this editor loaded.
+    ed.state.outputStamp = files.stampOf(ed.state.outputFileName);
+    enterEditor(ed);
+}
 
 void Session::at(int row, int column) {
     placeCursor(ed, row, column);

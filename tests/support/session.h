@@ -21,7 +21,8 @@ struct Session {
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Enters the editor (blank view from line 1, cursor home) without keys.
+    // Enters the editor (blank view from line 1, cursor home) without keys,
+    // the output file as it is now taken as loaded.
     void enter();
     // Puts the cursor at a screen row and column, as the movement keys would,
     // and the screen's cursor there.

@@ -200,6 +200,14 @@ void KeyDecoder::decode() {
 }
 
 KeyDecoder::Step KeyDecoder::decodeOne(std::string_view in) {
+    if (pasting_) {
+        const std::size_t taken = paste_.take(in);
+        if (paste_.finished()) {
+            pasting_ = false;
+            keys_.push_back(paste_.finish());
+        }
+        return {Step::Kind::done, taken};
+    }
     const auto byte = static_cast<std::uint8_t>(in[0]);
     if (skippingCsi_) {
         if (byte >= 0x20 && byte <= 0x3f) return {Step::Kind::done, 1};
@@ -337,9 +345,17 @@ void KeyDecoder::finishCsi(std::string_view body, char final) {
                 return;
             }
         }
-        // The brackets of a paste hold no key; any other number is a key
-        // the editor does not know.
-        if (first != 200 && first != 201) emit(other);
+        if (first == 200) {
+            // A paste begins: what follows up to CSI 201~ is its text. It
+            // uses up the prefix, as a key does.
+            takePrefix();
+            pasting_ = true;
+            paste_.start();
+            return;
+        }
+        // The end of a paste that never began holds no key; any other number
+        // is a key the editor does not know.
+        if (first != 201) emit(other);
         return;
     }
     default:

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/input_event.h"
+#include "platform/terminal/paste_collector.h"
 
 // Turns the bytes a terminal sends into the editor's key codes. Bytes go in
 // as they are read, keys come out in order. When the bytes so far end in an
@@ -14,8 +15,9 @@
 // UTF-8 character) the decoder waits for more; the caller calls expire()
 // after `escapeDelay` of silence, which makes a lone ESC the Esc key.
 //
-// Mouse reports (SGR form CSI < b;x;y M/m, and the older CSI M b x y) come
-// out in the same order as the keys around them.
+// Mouse reports (SGR form CSI < b;x;y M/m, and the older CSI M b x y) and
+// bracketed pastes (CSI 200~ text CSI 201~, one PasteEvent each; none of its
+// bytes acts as a key) come out in the same order as the keys around them.
 //
 // It also takes in the two answers the console asks for at start: the kitty
 // keyboard protocol's flags and the device attributes.
@@ -29,10 +31,10 @@ public:
 
     void feed(std::string_view bytes);
     // The next decoded key, or nothing while no whole key has arrived. Mouse
-    // reports before it are dropped: whoever asks for keys alone has no use
-    // for them.
+    // reports and pastes before it are dropped: whoever asks for keys alone
+    // has no use for them.
     std::optional<KeyCode> next();
-    // The next decoded key or mouse report.
+    // The next decoded key, mouse report or paste.
     std::optional<InputEvent> nextInput();
     // True while the bytes read so far end in an unfinished sequence.
     bool waitingForMore() const { return !pending_.empty() || skippingCsi_; }
@@ -83,6 +85,9 @@ private:
     std::string pending_;
     // Passing over the rest of an overlong escape sequence.
     bool skippingCsi_ = false;
+    // Inside a bracketed paste: every byte goes to the collector.
+    bool pasting_ = false;
+    PasteCollector paste_;
     std::deque<InputEvent> keys_;
     // How many Ctrl-] prefixes came before the next key: 1 adds Alt, 2 Ctrl.
     int prefixes_ = 0;

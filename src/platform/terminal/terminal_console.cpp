@@ -11,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/clipboard.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/write_all.h"
 
@@ -19,12 +20,13 @@ namespace {
 // The alternate screen; xterm's Alt key sends ESC first (saved, to be put
 // back as it was); the steady block cursor; the keypad in application mode,
 // so that its Enter is told from Ctrl-J (alacritty sends byte 0a for it
-// otherwise).
+// otherwise); pastes bracketed by CSI 200~ and CSI 201~.
 constexpr std::string_view startSequence =
     "\x1b[?1049h"
     "\x1b[?1036s\x1b[?1036h"
     "\x1b[2 q"
-    "\x1b=";
+    "\x1b="
+    "\x1b[?2004h";
 // The queries for the kitty keyboard protocol and the device attributes,
 // which every terminal answers.
 constexpr std::string_view queries = "\x1b[?u\x1b[c";
@@ -35,12 +37,14 @@ constexpr std::string_view mouseOff = "\x1b[?1006l\x1b[?1002l";
 constexpr std::string_view kittyPush = "\x1b[>1u";
 constexpr std::string_view kittyPop = "\x1b[<u";
 // Colours, the terminal's own cursor shape, a visible cursor, xterm's Alt
-// mode as it was, the keypad in numeric mode, the main screen.
+// mode as it was, pastes unbracketed, the keypad in numeric mode, the main
+// screen.
 constexpr std::string_view endSequence =
     "\x1b[0m"
     "\x1b[0 q"
     "\x1b[?25h"
     "\x1b[?1036r"
+    "\x1b[?2004l"
     "\x1b>"
     "\x1b[?1049l";
 // How long start-up waits for the device attributes at most.
@@ -171,7 +175,18 @@ KeyCode TerminalConsole::waitKey() {
     for (;;) {
         const InputEvent event = waitInput();
         if (const KeyCode* key = std::get_if<KeyCode>(&event)) return *key;
+        if (std::holds_alternative<PasteEvent>(event)) screen().beep();  // no paste outside the page
     }
+}
+
+std::optional<std::string> TerminalConsole::copyToClipboard(std::string_view text) {
+    const char* setting = std::getenv(clipboardVariable);
+    if (setting && *setting) {
+        if (*setting != '|') return std::string(clipboardVariable) + " names no command (it starts with |)";
+        return copyThroughCommand(setting + 1, text);
+    }
+    pendingOutput_ += clipboardSequence(text);
+    return std::nullopt;
 }
 
 InputEvent TerminalConsole::waitInput() { return *waitEvent(-1, 0, true); }
@@ -268,6 +283,8 @@ void TerminalConsole::readSize() {
 void TerminalConsole::flush() {
     std::string out;
     renderer_.render(screen(), out);
+    out += pendingOutput_;
+    pendingOutput_.clear();
     writeOut(out);
 }
 

@@ -26,13 +26,16 @@ public:
     // typed while the terminal is too small for the screen are dropped: no
     // one sees what they would do. A stop from outside (SIGTSTP) puts the
     // terminal back first, and the continued program takes it again and
-    // redraws everything. Throws KeyboardClosed on SIGHUP, SIGTERM, SIGINT,
+    // redraws everything. Throws KeyboardClosed on a signal that ends the program,
     // end of input or a read error.
     KeyCode waitKey() override;
     // Brings the terminal up to date and takes a key already typed, if any.
     std::optional<KeyCode> pollKey() override;
-    // As waitKey, and mouse reports too.
+    // As waitKey, and mouse reports and pastes too.
     InputEvent waitInput() override;
+    // Through the command VELLORA_CLIPBOARD names ("|command"), or else as
+    // the terminal's clipboard sequence, sent with the next screen update.
+    std::optional<std::string> copyToClipboard(std::string_view text) override;
     // As waitKey, or until `fd` is ready for `events`.
     std::optional<KeyCode> waitKeyOr(int fd, short events) override;
     // The renderer forgets what the terminal shows; the next wait repaints it.
@@ -65,4 +68,6 @@ private:
     bool mouse_ = false;
     KeyDecoder decoder_;
     ScreenRenderer renderer_;
+    // Sequences for the terminal that go out with the next screen update.
+    std::string pendingOutput_;
 };

@@ -9,10 +9,18 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/crash_copy.h"
+
 namespace terminal_signals {
 namespace {
 
-constexpr std::array closingSignals{SIGHUP, SIGTERM, SIGINT};
+// Every signal whose default action ends the program, but for the crashes
+// below, and the real-time signals: each is taken as a hang-up, so the page
+// is kept and the terminal given back. (SIGPIPE and SIGXFSZ are ignored in
+// main(): the write that caused them fails and is asked about.)
+constexpr std::array closingSignals{SIGHUP,  SIGTERM,   SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2,   SIGALRM,
+                                    SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT, SIGSYS,
+                                    SIGTRAP};
 constexpr std::array crashSignals{SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
 constexpr std::size_t restoreCapacity = 128;
 
@@ -32,6 +40,7 @@ std::size_t restoreLengths[2] = {0, 0};
 volatile std::sig_atomic_t activeBuffer = 0;
 
 struct sigaction previousClosing[closingSignals.size()];
+struct sigaction previousRealTime[NSIG];
 struct sigaction previousCrash[crashSignals.size()];
 struct sigaction previousResize;
 struct sigaction previousStop;
@@ -71,11 +80,15 @@ void onContinue(int) {
 }
 
 void onCrash(int signal) {
+    // The page first, while the program still stands; then the terminal,
+    // and below it the line that says where the page went.
+    crash_copy::keep();
     const int buffer = activeBuffer;
     if (crashFd >= 0) {
         [[maybe_unused]] ssize_t ignored = ::write(crashFd, restoreBuffers[buffer], restoreLengths[buffer]);
         tcsetattr(crashFd, TCSANOW, &crashModes);
     }
+    crash_copy::report(STDERR_FILENO);
     // The handler was reset to the default on entry; raised again, the
     // signal ends the program as it would have without us once we return.
     raise(signal);
@@ -113,6 +126,7 @@ void install(int terminalFd, const termios& savedModes, std::string_view restore
 
     for (std::size_t i = 0; i < closingSignals.size(); ++i)
         setAction(closingSignals[i], onClosing, 0, &previousClosing[i]);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) setAction(signal, onClosing, 0, &previousRealTime[signal]);
     setAction(SIGWINCH, onResize, SA_RESTART, &previousResize);
     // A stop from outside is taken when the key wait sees it, so that the
     // terminal is put back first; SIGCONT takes the terminal again.
@@ -135,6 +149,7 @@ void setRestoreSequence(std::string_view restoreSequence) {
 void uninstall() {
     if (!installed) return;
     for (std::size_t i = 0; i < closingSignals.size(); ++i) sigaction(closingSignals[i], &previousClosing[i], nullptr);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaction(signal, &previousRealTime[signal], nullptr);
     sigaction(SIGWINCH, &previousResize, nullptr);
     sigaction(SIGTSTP, &previousStop, nullptr);
     sigaction(SIGCONT, &previousContinue, nullptr);

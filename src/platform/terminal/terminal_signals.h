@@ -4,8 +4,9 @@
 #include <string_view>
 
 // The signals the terminal console answers. Handlers only set flags and wake
-// the key wait through a pipe; a crash signal puts the terminal back (with
-// async-signal-safe calls only) and then takes its default action.
+// the key wait through a pipe; a crash signal writes the emergency copy (see
+// crash_copy) and puts the terminal back, with async-signal-safe calls only,
+// and then takes its default action.
 namespace terminal_signals {
 
 // Installs the handlers. A crash writes `restoreSequence` to `terminalFd`
@@ -19,7 +20,8 @@ void uninstall();
 // Readable while a signal has arrived since the last drainWake().
 int wakeFd();
 void drainWake();
-// SIGHUP, SIGTERM or SIGINT once one has arrived; 0 until then.
+// A signal that ends the program (SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGUSR1,
+// the real-time signals ...) once one has arrived; 0 until then.
 int closingSignal();
 // True once after each SIGWINCH.
 bool takeResize();

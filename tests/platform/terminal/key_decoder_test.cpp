@@ -105,6 +105,7 @@ const std::vector<Case> cases = {
     {{"\x1d\x1d\x1dx"}, false, {t('x')}},
     {{"\x1d", "\x1d", "\x1b[1;2P"}, false, {x(94)}},
     {{"\x1d\x1b[2~" "b"}, false, {x(162), t('b')}},
+    {{"\x1d\x1d\x1b[2~"}, false, {x(Scan::CtrlIns)}},
     {{"\x1b[93;5u\x1bOP"}, false, {x(104)}},
     // One-character keys.
     {{"\x7f\x08"}, false, {t(8), t(8)}},
@@ -160,9 +161,10 @@ const std::vector<Case> cases = {
     {{"\x1b[[Z"}, false, {x(254)}},
     {{"\x1d\x1b[99~" "a"}, false, {x(254), t('a')}},
     {{std::string(1, '\0') + "\x1b[32;5u\x1b[49;5u"}, false, {x(3), x(3), x(254)}},
-    // What is not a key at all is swallowed whole: the brackets of a paste,
-    // the terminal's answers, characters code page 437 lacks.
-    {{"\x1b[200~" "y\x1b[201~"}, false, {t('y')}},
+    // What is not a key at all is swallowed whole: a paste (its bytes never
+    // keys), the end of a paste that never began, the terminal's answers,
+    // characters code page 437 lacks.
+    {{"\x1b[200~" "y\x1b\x1b[A\r\x1b[201~" "z\x1b[201~"}, false, {t('z')}},
     {{"\x1b[?1049;2$y\x1b[>0;276;0c" "z"}, false, {t('z')}},
     // Sequences split across reads.
     {{"\x1b", "[A"}, false, {x(72)}},

@@ -1,0 +1,12 @@
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+
+// Starts `command` under /bin/sh with `input` as its standard input and its
+// own output thrown away, since the screen belongs to the editor. It runs in
+// a process group of its own, so that giving it up ends all it started, and
+// with the signals as a shell would start it, not the ones this program
+// ignores or blocks. Returns 0 with the child's process in `child`, or the
+// error number of the failed start.
+int spawnShellCommand(const std::string& command, int input, pid_t& child);
