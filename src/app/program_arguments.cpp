@@ -13,6 +13,8 @@ const std::string_view editorUsage =
     "  VELLORA_PRINTER  where Ctrl-P prints: a file or device (appended to), or\n"
     "                   |command; unset, PRINTER.PRN in the current directory\n"
     "  VELLORA_MOUSE    0 leaves the mouse to the terminal\n"
+    "  VELLORA_CLIPBOARD  |command takes what Ctrl-Ins copies, instead of the\n"
+    "                   terminal's clipboard sequence\n"
     "\n"
     "The keys, line mode, printing and files: man vellora\n";
 

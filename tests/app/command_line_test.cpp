@@ -97,7 +97,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     const Outcome help = run(VELLORA_BINARY, "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* part : {"usage: vellora ", "vellora PATH", "VELLORA_PRINTER", "VELLORA_MOUSE", "man vellora"})
+    for (const char* part : {"usage: vellora ", "vellora PATH", "VELLORA_PRINTER", "VELLORA_MOUSE", "VELLORA_CLIPBOARD", "man vellora"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 
     const Outcome version = run(VELLORA_BINARY, "--version");
