@@ -5,6 +5,8 @@
 #include "core/editor.h"
 #include "core/undo.h"
 #include "core/view.h"
+#include "graphics/block.h"
+#include "graphics/line_stroke.h"
 #include "recovery/emergency_save.h"
 
 void enterEditor(Editor& ed) {

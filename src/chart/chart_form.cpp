@@ -2,6 +2,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_parameters.h"
 #include "chart/chart_scaling.h"
 #include "chart/chart_value.h"
 #include "core/editor.h"

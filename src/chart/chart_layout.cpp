@@ -1,4 +1,5 @@
 #include "chart/chart_layout.h"
+#include "chart/chart_parameters.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/chart_parameters.h"
+#include "chart/chart_parameters.h"
 
 // One bar: how many columns right of the Y axis it stands and how many rows
 // of blocks it has.

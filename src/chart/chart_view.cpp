@@ -1,5 +1,6 @@
 #include "chart/chart.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_parameters.h"
 #include "core/editor.h"
 #include "core/line_reader.h"
 #include "core/view.h"

@@ -3,9 +3,7 @@
 void Editor::resetToLaunch() {
     document.clearDocument();
     state = EditorState{};
-    block = BlockState{};
-    chart = ChartParameters{};
-    effects = PrintEffects{};
+    resetFeatureStatesToLaunch(*features);
     history.clear();
     exit = EditorExit::none;
     editing = false;

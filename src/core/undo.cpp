@@ -28,16 +28,6 @@ void applyOrBeep(Editor& ed, std::optional<History::Applied> (History::*step)(Do
 
 }  // namespace
 
-PageLines pageForHistory(const Editor& ed) {
-    PageLines page;
-    for (int n = 1; n <= Document::lineCount; ++n) page[static_cast<std::size_t>(n - 1)] = ed.document.line(n);
-    for (const BlockCorner* corner : {&ed.block.firstCorner, &ed.block.secondCorner})
-        if (corner->isSet())
-            page[static_cast<std::size_t>(corner->row - 1)][static_cast<std::size_t>(corner->column - 1)] =
-                corner->savedCharacter;
-    return page;
-}
-
 PagePlace cursorPlace(const Editor& ed) { return ed.state.cursor; }
 
 void undo(Editor& ed) { applyOrBeep(ed, &History::undo); }

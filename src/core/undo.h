@@ -3,9 +3,6 @@
 
 struct Editor;
 
-// The page as the history sees it: a marked block corner holds the character
-// its mark hides, so marks never enter the history and no undo brings one back.
-PageLines pageForHistory(const Editor& ed);
 // The page cell under the cursor.
 PagePlace cursorPlace(const Editor& ed);
 

@@ -8,6 +8,7 @@
 
 #include "core/editor.h"
 #include "core/view.h"
+#include "graphics/block_state.h"
 #include "graphics/box_junctions.h"
 
 namespace {
@@ -173,4 +174,14 @@ std::optional<std::vector<std::string>> markedBlock(const Editor& ed) {
         lines[static_cast<std::size_t>(corner->row - rect.top)][static_cast<std::size_t>(corner->column - rect.left)] =
             static_cast<char>(corner->savedCharacter);
     return lines;
+}
+
+PageLines pageForHistory(const Editor& ed) {
+    PageLines page;
+    for (int n = 1; n <= Document::lineCount; ++n) page[static_cast<std::size_t>(n - 1)] = ed.document.line(n);
+    for (const BlockCorner* corner : {&ed.block.firstCorner, &ed.block.secondCorner})
+        if (corner->isSet())
+            page[static_cast<std::size_t>(corner->row - 1)][static_cast<std::size_t>(corner->column - 1)] =
+                corner->savedCharacter;
+    return page;
 }

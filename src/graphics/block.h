@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/history.h"
+
 struct Editor;
+
+// The page as the history sees it: a marked block corner holds the character
+// its mark hides, so marks never enter the history and no undo brings one back.
+PageLines pageForHistory(const Editor& ed);
 
 // The block keys: mode, corner marks, and erase, copy and move of the
 // marked rectangle.

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/line_stroke.h"
+#include "graphics/line_stroke.h"
 
 // The box-drawing characters of the code page (179 to 218) as their four
 // arms, and back: the table that line drawing and the block's line

@@ -2,6 +2,7 @@
 
 #include "core/editor.h"
 #include "core/view.h"
+#include "graphics/line_stroke.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/document.h"
-#include "core/print_effects.h"
+#include "print/print_effects.h"
 #include "platform/printer.h"
 
 // Sends one page line to the C.ITOH, without its line end: the graphics

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/document.h"
-#include "core/print_effects.h"
+#include "print/print_effects.h"
 #include "platform/printer.h"
 
 // True for the page codes that switch a C.ITOH print effect: # $ % &.

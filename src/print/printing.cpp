@@ -7,6 +7,7 @@
 #include "core/view.h"
 #include "print/citoh_line.h"
 #include "print/printer_kind.h"
+#include "print/print_effects.h"
 #include "recovery/recovery.h"  // a failed printer step is asked about, repeated or given up
 
 namespace {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/dispatch.h"
+#include "chart/chart_parameters.h"
 #include "core/view.h"
+#include "graphics/block_state.h"
 #include "support/key_names.h"
 #include "support/memory_files.h"
 #include "support/session.h"

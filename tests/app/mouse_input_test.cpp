@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/editor.h"
+#include "graphics/block_state.h"
 #include "platform/cp437.h"
 #include "support/session.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/block_state.h"
+#include "graphics/block_state.h"
 #include "core/view.h"
 #include "support/session.h"
 #include "support/view_check.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_parameters.h"
 #include "support/session.h"
 #include "support/view_check.h"
 #include "support/test_names.h"

@@ -4,7 +4,7 @@
 
 #include "core/view.h"
 #include "graphics/block.h"
-#include "core/block_state.h"
+#include "graphics/block_state.h"
 #include "support/session.h"
 #include "support/view_check.h"
 #include "support/test_names.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/editor.h"
+#include "graphics/block_state.h"
 #include "platform/cp437.h"
 #include "support/session.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/block_state.h"
+#include "graphics/block_state.h"
 #include "core/view.h"
 #include "support/session.h"
 #include "support/view_check.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "print/print_effects.h"
 #include "support/session.h"
 #include "support/test_names.h"
 
