@@ -359,7 +359,9 @@ TEST_F(DiskFilesTest, AWholeFileSaveEndsWithTheNewBytesAndKeepsTheMode) {
     for (const bool linked : {false, true}) {
         writeFile("box.txt", std::string(9000, 'x'));
         chmod("box.txt", 0640);
-        if (linked) ASSERT_EQ(link("box.txt", "other.txt"), 0);
+        if (linked) {
+            ASSERT_EQ(link("box.txt", "other.txt"), 0);
+        }
         auto writer = files.openForReplacing("box.txt");
         writer->write("ab");
         writer->write("c\n");
@@ -367,7 +369,9 @@ TEST_F(DiskFilesTest, AWholeFileSaveEndsWithTheNewBytesAndKeepsTheMode) {
         writer->commit();
         EXPECT_EQ(readFile("box.txt"), "abc\n") << linked;
         EXPECT_EQ(statOf("box.txt").st_mode & 0777, 0640u) << linked;
-        if (linked) EXPECT_EQ(readFile("other.txt"), "abc\n");
+        if (linked) {
+            EXPECT_EQ(readFile("other.txt"), "abc\n");
+        }
         EXPECT_EQ(entries(), linked ? 2u : 1u);
     }
 }

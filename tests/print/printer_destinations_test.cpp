@@ -163,7 +163,9 @@ TEST_F(PrinterDestinations, ACommandThatHasNotEndedAsksOnAKey) {
         PrintTo p("|cat > '" + got + "'; read line < '" + gate.name + "'");
         bool waitedAfterTheAnswer = false;
         p.console.whenKeysRunOut([&] {
-            if (!waitedAfterTheAnswer) EXPECT_EQ(::write(release, "\n", 1), 1);
+            if (!waitedAfterTheAnswer) {
+                EXPECT_EQ(::write(release, "\n", 1), 1);
+            }
             waitedAfterTheAnswer = true;
         });
         p.press(std::string("C-p \"E\" \"x\" ") + (quit ? "\"Y\"" : "\"N\"") + " Enter");
@@ -171,7 +173,9 @@ TEST_F(PrinterDestinations, ACommandThatHasNotEndedAsksOnAKey) {
         EXPECT_TRUE(waitedAfterTheAnswer);  // Y: in the key loop afterwards
         EXPECT_FALSE(p.printer.isOpen());
         EXPECT_TRUE(noChildLeft()) << quit;
-        if (!quit) EXPECT_EQ(readFile(got), blankPrintout);
+        if (!quit) {
+            EXPECT_EQ(readFile(got), blankPrintout);
+        }
     }
 }
 
