@@ -17,6 +17,7 @@
 #include "app/editor_loop.h"
 #include "core/editor.h"
 #include "core/editor_state.h"
+#include "core/view.h"
 #include "file/picture_file.h"
 #include "platform/failure.h"
 #include "platform/scripted_console.h"
@@ -69,6 +70,11 @@ void checkEditor(const Editor& ed) {
     static_assert(sizeof(Line) == 80);
 
     const ScreenBuffer& screen = ed.console.screen();
+    const PagePlace place = ed.state.cursor;
+    if (place.line < ed.state.topLine || place.line >= ed.state.topLine + viewRows)
+        broken(ed, "the cursor's place is not in the view");
+    if (screen.cursorRow() != place.line - ed.state.topLine + 1 || screen.cursorColumn() != place.column)
+        broken(ed, "the screen's cursor is not at the cursor's place");
     if (screen.cursorRow() < 1 || screen.cursorRow() > viewRows)
         broken(ed, "the cursor is outside rows 1-24");
     if (screen.cursorColumn() < 1 || screen.cursorColumn() > 80)
@@ -104,6 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ed.exit = EditorExit::none;
             loopStep(ed);
             if (ed.exit == EditorExit::none) {
+                // The frame the loop draws before it waits for the next key.
+                drawFrame(ed);
                 checkEditor(ed);
                 continue;
             }
