@@ -25,13 +25,13 @@ void drawViewRow(Editor& ed, int row, int line) {
     ScreenBuffer& screen = ed.screen();
     screen.locate(row, 1);
     if (row < viewRows) {
-        screen.printGlyphs(ed.document.text(line, 1, 80));
+        screen.printGlyphs(ed.document.text(line, 1, Document::lineLength));
         return;
     }
     // Row 24 shows 79 columns. Its column 80 holds a character only just
     // after one is typed there (the echo cover); otherwise it is blank, so
     // that it never shows what the line shown there does not hold.
-    screen.printGlyphs(ed.document.text(line, 1, 79) + " ");
+    screen.printGlyphs(ed.document.text(line, 1, Document::lineLength - 1) + " ");
 }
 
 // Rows 1-24 from the page, and the echo in row 24, column 80 while it lasts.

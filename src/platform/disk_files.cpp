@@ -19,7 +19,7 @@
 #include "platform/write_all.h"
 
 void ByteWriter::writeRecord(int n, const Record& record) {
-    writeAt(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()), static_cast<off_t>(n - 1) * 80);
+    writeAt(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()), static_cast<off_t>(n - 1) * recordLength);
 }
 
 namespace {
@@ -86,7 +86,7 @@ public:
         Record record;
         record.fill(' ');
         std::size_t have = 0;
-        const off_t offset = static_cast<off_t>(n - 1) * 80;
+        const off_t offset = static_cast<off_t>(n - 1) * recordLength;
         while (have < record.size()) {
             ssize_t got = pread(fd_.get(), record.data() + have, record.size() - have,
                                 offset + static_cast<off_t>(have));
@@ -117,7 +117,7 @@ public:
     }
     void commit() override {
         // Bytes past record 88 of the old file stay as they were.
-        if (!tail_.empty()) writeAllAt(fd_.get(), tail_, 88 * 80);
+        if (!tail_.empty()) writeAllAt(fd_.get(), tail_, pictureFileSize);
         if (fsync(fd_.get()) != 0) fail("sync");
         if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail("rename");
         committed_ = true;
@@ -285,7 +285,7 @@ std::unique_ptr<ByteWriter> DiskFiles::openWriter(const std::string& name, bool 
         int old = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (old < 0) fail("open " + name);
         FileDescriptor oldFd(old);
-        if (keepTail && st.st_size > 88 * 80) tail = readFrom(old, 88 * 80);
+        if (keepTail && st.st_size > pictureFileSize) tail = readFrom(old, pictureFileSize);
         mode = st.st_mode & 07777;
     } else if (errno != ENOENT) {
         fail("open " + name);

@@ -7,8 +7,14 @@
 #include <string_view>
 #include <vector>
 
-// One 80-byte record of a picture file.
-using Record = std::array<std::uint8_t, 80>;
+// A picture file: 88 records of 80 bytes, record n holding page line n.
+constexpr int recordLength = 80;
+constexpr int recordCount = 88;
+// The bytes of a whole picture file.
+constexpr long pictureFileSize = static_cast<long>(recordLength) * recordCount;
+
+// One record of a picture file.
+using Record = std::array<std::uint8_t, recordLength>;
 
 // What tells one version of a file from another: a save by another program
 // changes at least one of these.
