@@ -38,14 +38,9 @@ class Replay : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         if (!e2e::haveTmux()) GTEST_SKIP() << "tmux is not installed";
-        dir_ = fs::temp_directory_path() / ("vellora-replay-" + std::to_string(::getpid()) + "-" + GetParam());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = e2e::freshDirectory("replay", GetParam());
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    void TearDown() override { e2e::removeDirectory(dir_); }
     fs::path dir_;
 };
 

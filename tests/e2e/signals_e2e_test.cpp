@@ -33,20 +33,11 @@ class SignalEnd : public ::testing::TestWithParam<SignalCase> {
 protected:
     void SetUp() override {
         if (!e2e::haveTmux()) GTEST_SKIP() << "tmux is not installed";
-        dir_ = fs::temp_directory_path() / ("vellora-signal-" + std::to_string(::getpid()) + "-" + GetParam().name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = e2e::freshDirectory("signal", GetParam().name);
         std::ofstream(dir_ / "NAME.IMG") << std::string(7040, ' ');
         fs::permissions(dir_ / "NAME.IMG", fs::perms::owner_read | fs::perms::owner_write);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        for (int attempt = 0; attempt < 100 && !dir_.empty(); ++attempt) {
-            fs::remove_all(dir_, ignored);
-            if (!ignored) break;
-            std::this_thread::sleep_for(20ms);
-        }
-    }
+    void TearDown() override { e2e::removeDirectory(dir_); }
     std::string file(const char* name) { return readFile(dir_ / name); }
 
     fs::path dir_;

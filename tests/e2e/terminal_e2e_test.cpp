@@ -26,21 +26,9 @@ class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
-        dir_ = fs::temp_directory_path() / ("vellora-e2e-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = e2e::freshDirectory("e2e", ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
-    void TearDown() override {
-        // A program the closing tmux hung up on may still be writing its
-        // page beside the picture for a moment.
-        std::error_code error;
-        for (int attempt = 0; attempt < 100 && !dir_.empty(); ++attempt) {
-            fs::remove_all(dir_, error);
-            if (!error) break;
-            std::this_thread::sleep_for(20ms);
-        }
-    }
+    void TearDown() override { e2e::removeDirectory(dir_); }
 
     // From the input-name prompt to the editor: names, then a key at the hint.
     static void openPicture(Pane& pane, const std::string& name) {

@@ -30,6 +30,22 @@ std::string run(const std::string& command) {
 
 bool haveTmux() { return !run("command -v tmux 2>/dev/null").empty(); }
 
+fs::path freshDirectory(const std::string& name, const std::string& part) {
+    const fs::path dir = fs::temp_directory_path() / ("vellora-" + name + "-" + std::to_string(::getpid()) + "-" + part);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void removeDirectory(const fs::path& dir) {
+    std::error_code error;
+    for (int attempt = 0; attempt < 100 && !dir.empty(); ++attempt) {
+        fs::remove_all(dir, error);
+        if (!error) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 Pane::Pane(const fs::path& dir, const std::string& command) {
     static int count = 0;
     // A socket of its own, removed afterwards: tmux leaves it behind.

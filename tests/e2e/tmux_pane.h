@@ -12,6 +12,13 @@ std::string quote(const std::string& text);
 std::string run(const std::string& command);
 bool haveTmux();
 
+// An empty directory of this test run's own under the temporary directory,
+// named "vellora-" + `name` + the process id + `part`.
+std::filesystem::path freshDirectory(const std::string& name, const std::string& part);
+// Removes `dir` and what it holds. A program the closing tmux hung up on may
+// still be writing its page there for a moment, so it is tried again then.
+void removeDirectory(const std::filesystem::path& dir);
+
 // One tmux server of its own, with one 80 x 25 pane running `command` in
 // `dir`. The pane stays after the command ends, so its last screen and
 // exit status can be read.
