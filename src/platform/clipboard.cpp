@@ -42,10 +42,7 @@ std::optional<std::string> copyThroughCommand(const std::string& command, std::s
     }
     // A command that stops reading early makes the write fail with EPIPE
     // rather than end the editor; its exit status tells whether it took the text.
-    struct sigaction ignore {}, saved {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &saved);
+    const PipeSignalIgnored ignored;
     // Neither a command that does not read nor one that does not end holds
     // the editor longer than `patience`.
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -60,7 +57,6 @@ std::optional<std::string> copyThroughCommand(const std::string& command, std::s
         if (::poll(&writable, 1, left()) == 0) break;
     }
     ::close(pipeFds[1]);
-    sigaction(SIGPIPE, &saved, nullptr);
 
     // Tools such as xclip stay behind to serve the selection: they fork, and
     // the command itself ends.

@@ -25,24 +25,6 @@ constexpr int commandGraceMilliseconds = 500;
     throw ServiceFailure(FailureKind::other, what + ": " + std::strerror(error));
 }
 
-// SIGPIPE ignored for as long as this lives: a reader that goes away makes
-// the write fail instead of ending the program.
-class PipeSignalIgnored {
-public:
-    PipeSignalIgnored() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(SIGPIPE, &ignore, &saved_);
-    }
-    ~PipeSignalIgnored() { sigaction(SIGPIPE, &saved_, nullptr); }
-    PipeSignalIgnored(const PipeSignalIgnored&) = delete;
-    PipeSignalIgnored& operator=(const PipeSignalIgnored&) = delete;
-
-private:
-    struct sigaction saved_ {};
-};
-
 bool isRegularFile(int fd) {
     struct stat st {};
     return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
