@@ -1,6 +1,9 @@
 #include "platform/message_text.h"
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/cp437.h"
 
 namespace {
 
@@ -25,31 +28,6 @@ bool isHidden(std::uint32_t code) {
            (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
 }
 
-// The length of the well-formed UTF-8 sequence at `text[at]` (2 to 4) and
-// its code point, or 0 when the bytes there are not one.
-std::size_t decodeSequence(std::string_view text, std::size_t at, std::uint32_t& code) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    std::uint32_t min = 0;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2, code = lead & 0x1f, min = 0x80;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3, code = lead & 0x0f, min = 0x800;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4, code = lead & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xc0) != 0x80) return 0;
-        code = (code << 6) | (next & 0x3f);
-    }
-    if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
-    return length;
-}
-
 }  // namespace
 
 std::string escapedForMessage(std::string_view text) {
@@ -66,17 +44,16 @@ std::string escapedForMessage(std::string_view text) {
             out += text[at++];
             continue;
         }
-        std::uint32_t code = 0;
-        const std::size_t length = decodeSequence(text, at, code);
-        if (length == 0) {
+        const std::optional<cp437::Utf8Character> decoded = cp437::decodeUtf8(text, at);
+        if (!decoded) {
             appendByte(out, byte);
             ++at;
-        } else if (isHidden(code)) {
-            appendCodePoint(out, code);
-            at += length;
+        } else if (isHidden(decoded->character)) {
+            appendCodePoint(out, decoded->character);
+            at += decoded->length;
         } else {
-            out.append(text.substr(at, length));
-            at += length;
+            out.append(text.substr(at, decoded->length));
+            at += decoded->length;
         }
     }
     return out;
